@@ -1,0 +1,80 @@
+#pragma once
+
+#include <thor/Action.hpp>
+#include <thor/ActionContext.hpp>
+#include <thor/EventSystem.hpp>
+#include <thor/detail/EventBuffer.hpp>
+
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/Window.hpp>
+
+#include <map>
+
+namespace thor
+{
+
+/// Named input actions, evaluated against the window events buffered since the last update.
+template <class ActionId>
+class ActionMap
+{
+public:
+    using CallbackSystem = EventSystem<ActionContext<ActionId>, ActionId>;
+
+    /// The action of the id, created without a rule (never active) if it is new.
+    Action& operator[](const ActionId& id) { return actions[id]; }
+
+    void removeAction(const ActionId& id) { actions.erase(id); }
+    void clearActions() { actions.clear(); }
+
+    /// Replaces the buffered events with every event pending in the window.
+    void update(sf::Window& window)
+    {
+        clearEvents();
+        sf::Event event;
+        while (window.pollEvent(event))
+            pushEvent(event);
+    }
+
+    /// Buffers an event. Losing the focus switches held keys off until the focus comes back.
+    void pushEvent(const sf::Event& event)
+    {
+        if (event.type == sf::Event::LostFocus)
+            buffer.realtimeEnabled = false;
+        else if (event.type == sf::Event::GainedFocus)
+            buffer.realtimeEnabled = true;
+        buffer.events.push_back(event);
+    }
+
+    /// Forgets the buffered events; the focus state stays.
+    void clearEvents() { buffer.events.clear(); }
+
+    /// Whether the action of the id is active now; false for an unknown id.
+    bool isActive(const ActionId& id) const
+    {
+        auto found = actions.find(id);
+        detail::ActionResult ignored;
+        return found != actions.end() && found->second.collect(buffer, ignored);
+    }
+
+    /// Triggers the listeners of every active action, visiting the ids in ascending order: once per
+    /// matched event, or once (without event) for an action active only through held keys.
+    void invokeCallbacks(CallbackSystem& system, sf::Window* window) const
+    {
+        for (const auto& [id, action] : actions)
+        {
+            detail::ActionResult result;
+            if (!action.collect(buffer, result))
+                continue;
+            for (const sf::Event* event : result.events)
+                system.triggerEvent(ActionContext<ActionId>{window, event, id});
+            if (result.events.empty() && result.realtimeHits > 0)
+                system.triggerEvent(ActionContext<ActionId>{window, nullptr, id});
+        }
+    }
+
+private:
+    std::map<ActionId, Action> actions;
+    detail::EventBuffer buffer;
+};
+
+} // namespace thor

@@ -1,0 +1,24 @@
+#include <thor/Connection.hpp>
+
+#include <utility>
+
+namespace thor
+{
+
+Connection::Connection(std::weak_ptr<Remover> itemRemover)
+: remover(std::move(itemRemover))
+{
+}
+
+bool Connection::isConnected() const { return !remover.expired(); }
+
+void Connection::disconnect()
+{
+    // The locked copy keeps the remover alive while it erases the entry that owns it.
+    if (const std::shared_ptr<Remover> remove = remover.lock())
+        (*remove)();
+}
+
+void Connection::invalidate() { remover.reset(); }
+
+} // namespace thor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "assets/Assets.hpp"
+#include "presentation/Scene.hpp"
+
+#include <thor/ActionMap.hpp>
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <string>
+
+/// Owns everything the game is made of and runs the main loop. The members are built in the order
+/// they are declared, so each receives only what already exists, and torn down in reverse.
+class Application
+{
+public:
+    /// Loads every asset and opens the window; throws what a member's construction throws.
+    Application();
+
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    /// Runs until the window is closed.
+    void run();
+
+    Assets assets;
+    sf::RenderWindow window;
+    Scene scene;
+    thor::ActionMap<std::string> actions;
+    thor::ActionMap<std::string>::CallbackSystem callbacks;
+
+private:
+    void setupActions();
+    void step();
+    void draw();
+};

@@ -1,0 +1,18 @@
+#include "app/StepAccumulator.hpp"
+
+StepAccumulator::StepAccumulator(sf::Time fixedStep)
+: step(fixedStep)
+{
+}
+
+void StepAccumulator::add(sf::Time elapsed) { accumulated += elapsed; }
+
+bool StepAccumulator::takeStep()
+{
+    if (accumulated <= step)
+        return false;
+    accumulated -= step;
+    return true;
+}
+
+sf::Time StepAccumulator::pending() const { return accumulated; }

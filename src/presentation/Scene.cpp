@@ -1,0 +1,65 @@
+#include "presentation/Scene.hpp"
+
+#include "app/Application.hpp"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/Shader.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+/// The world area the view is meant to show, in pixels.
+const sf::Vector2f DesignSize(1920.f, 1080.f);
+
+/// The fullscreen mode asked for; the display may give another one.
+const sf::VideoMode RequestedMode(1920, 1080, 32);
+
+} // namespace
+
+Scene::Scene(sf::RenderWindow& gameWindow, Application& app)
+: window(gameWindow)
+, grayscaleShader(&app.assets.shaders[ShaderId::Grayscale])
+{
+    createWindow();
+    grayscaleShader->setUniform("tex", sf::Shader::CurrentTexture);
+}
+
+sf::View Scene::designView(sf::Vector2u windowSize)
+{
+    const sf::Vector2f size(static_cast<float>(windowSize.x), static_cast<float>(windowSize.y));
+    // Scaled by the window's real size, not the requested mode: on a display that cannot give
+    // 1920 × 1080 the whole design area still shows, with bands where the aspect ratio differs.
+    const float factor = std::max(DesignSize.y / size.y, DesignSize.x / size.x);
+    sf::View view(sf::FloatRect(0.f, 0.f, size.x, size.y));
+    view.setCenter(0.f, 0.f);
+    view.setSize(size * factor);
+    return view;
+}
+
+sf::RenderStates Scene::renderStates() const
+{
+    sf::RenderStates states = sf::RenderStates::Default;
+    if (grayscale)
+        states.shader = grayscaleShader;
+    return states;
+}
+
+void Scene::drawBackground(const sf::Texture& texture)
+{
+    sf::Sprite sprite(texture);
+    const sf::FloatRect bounds = sprite.getLocalBounds();
+    sprite.setOrigin(std::floor(bounds.width * 0.5f), std::floor(bounds.height * 0.5f));
+    window.draw(sprite, renderStates());
+}
+
+void Scene::createWindow()
+{
+    const sf::ContextSettings settings(0, 0, 4, 1, 1);
+    window.create(RequestedMode, "Vintrel", sf::Style::Fullscreen | sf::Style::Close, settings);
+    window.setView(designView(window.getSize()));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <SFML/Graphics/RenderStates.hpp>
+#include <SFML/Graphics/View.hpp>
+#include <SFML/System/Vector2.hpp>
+
+namespace sf
+{
+class RenderWindow;
+class Shader;
+class Texture;
+} // namespace sf
+
+class Application;
+
+/// Opens the game window and gives it the view in which all game coordinates live: the design area of
+/// 1920 × 1080 centred on (0, 0). Holds the grayscale switch for drawing once the game is over.
+class Scene
+{
+public:
+    /// Opens the window. Throws thor::ResourceAccessException, before the window opens, when the
+    /// grayscale shader could not be loaded.
+    Scene(sf::RenderWindow& window, Application& application);
+
+    /// The view for a window of the given size: centred on (0, 0) and showing at least the whole design
+    /// area, with the window's aspect ratio.
+    static sf::View designView(sf::Vector2u windowSize);
+
+    /// Default render states, with the grayscale shader once the game is over.
+    sf::RenderStates renderStates() const;
+
+    /// Draws the texture centred on the origin.
+    void drawBackground(const sf::Texture& texture);
+
+    /// The application's window; everything is drawn into it. Outlives the scene.
+    sf::RenderWindow& window;
+
+    /// When set, game objects are drawn in shades of gray. Set once the game is over, never cleared.
+    bool grayscale = false;
+
+private:
+    void createWindow();
+
+    /// Held by the application's shader holder.
+    sf::Shader* grayscaleShader;
+};
