@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Starts the real game on a virtual screen of the given size: the window titled "Vintrel" must show
+# the whole background, and Escape or a close request must end the game quietly with exit code 0.
+# Usage: window.sh GAME ASSETS WIDTHxHEIGHT CLOSE_REQUEST_TOOL
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/lib.sh"
+run_inside_xvfb "$3" "$0" "$@"
+
+game=$1
+assets=$2
+size=$3
+send_close_request=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+ln -s "$assets" "$work/Assets"
+
+# The background scaled to the screen is what the player must see (the view keeps the whole
+# 1920 x 1080 design area visible, whatever the screen).
+convert "$assets/Texture/Background.png" -resize "$size!" "$work/expected.png"
+
+# check_quit NAME QUIT_COMMAND
+check_quit() {
+  local name=$1 quit=$2
+  (cd "$work" && exec "$game" < /dev/null > "$work/$name.stdout" 2> "$work/$name.stderr") &
+  local pid=$!
+  if ! wait_for_window > /dev/null; then
+    fail "$name: no window titled Vintrel appeared"
+    kill "$pid"
+    return
+  fi
+  sleep 1
+  import -window root "$work/$name.png"
+  local difference
+  difference=$(picture_difference "$work/$name.png" "$work/expected.png")
+  is_below "$difference" 0.02 || fail "$name: the screen differs from the background by $difference"
+
+  eval "$quit"
+  wait_for_exit "$pid"
+  if [[ $exit_code == running ]]; then
+    fail "$name: still running after '$quit'"
+    kill "$pid"
+    return
+  fi
+  [[ $exit_code -eq 0 ]] || fail "$name: exit code $exit_code"
+  [[ ! -s "$work/$name.stdout" ]] || fail "$name: printed '$(cat "$work/$name.stdout")'"
+}
+
+check_quit escape 'xdotool key Escape'
+check_quit close-request "\"$send_close_request\" Vintrel"
+finish
