@@ -7,8 +7,15 @@
 
 #include <functional>
 
+namespace
+{
+/// Turning acceleration while Left or Right is held, degrees per second squared.
+constexpr float TurnAcceleration = 160.f;
+} // namespace
+
 Application::Application()
 : scene(window, *this)
+, world(scene, soundPlayer, *this)
 {
     window.setKeyRepeatEnabled(false);
     window.setVerticalSyncEnabled(true);
@@ -26,7 +33,7 @@ void Application::run()
         while (accumulator.takeStep())
             step();
         window.clear(sf::Color(0, 0, 0, 255));
-        draw();
+        world.draw();
         window.display();
     }
 }
@@ -34,13 +41,20 @@ void Application::run()
 void Application::setupActions()
 {
     actions["quit"] = thor::Action(sf::Event::Closed) || thor::Action(sf::Keyboard::Escape, thor::Action::PressOnce);
+    actions["rotate-l"] = thor::Action(sf::Keyboard::Left, thor::Action::Hold);
+    actions["rotate-r"] = thor::Action(sf::Keyboard::Right, thor::Action::Hold);
+    actions["cannon"] = thor::Action(sf::Keyboard::Up, thor::Action::Hold);
+
+    // Actions are handled in the order of their names, so with both turning keys held Right wins.
     callbacks.connect("quit", std::bind(&sf::Window::close, &window));
+    callbacks.connect0("rotate-l", [this] { world.wheel.rotationInput = -TurnAcceleration; });
+    callbacks.connect0("rotate-r", [this] { world.wheel.rotationInput = TurnAcceleration; });
+    callbacks.connect0("cannon", [this] { world.fireCannon(); });
 }
 
 void Application::step()
 {
     actions.update(window);
     actions.invokeCallbacks(callbacks, &window);
+    world.update(TimeStep);
 }
-
-void Application::draw() { scene.drawBackground(assets.textures[TextureId::Background]); }

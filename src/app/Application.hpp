@@ -1,7 +1,9 @@
 #pragma once
 
 #include "assets/Assets.hpp"
+#include "audio/SoundPlayer.hpp"
 #include "presentation/Scene.hpp"
+#include "world/World.hpp"
 
 #include <thor/ActionMap.hpp>
 
@@ -14,7 +16,7 @@
 class Application
 {
 public:
-    /// Loads every asset and opens the window; throws what a member's construction throws.
+    /// Loads every asset, opens the window and sets up the game; throws what a member's construction throws.
     Application();
 
     Application(const Application&) = delete;
@@ -24,13 +26,14 @@ public:
     void run();
 
     Assets assets;
+    SoundPlayer soundPlayer;
     sf::RenderWindow window;
     Scene scene;
     thor::ActionMap<std::string> actions;
     thor::ActionMap<std::string>::CallbackSystem callbacks;
+    World world;
 
 private:
     void setupActions();
     void step();
-    void draw();
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thor/ParticleSystem.hpp>
+
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/View.hpp>
 #include <SFML/System/Vector2.hpp>
@@ -12,15 +14,21 @@ class Texture;
 } // namespace sf
 
 class Application;
+class Entity;
+class EntitySled;
 
 /// Opens the game window and gives it the view in which all game coordinates live: the design area of
-/// 1920 × 1080 centred on (0, 0). Holds the grayscale switch for drawing once the game is over.
+/// 1920 × 1080 centred on (0, 0). Owns the snowfall and the sled's trail, and holds the grayscale switch
+/// for drawing once the game is over.
 class Scene
 {
 public:
-    /// Opens the window. Throws thor::ResourceAccessException, before the window opens, when the
-    /// grayscale shader could not be loaded.
+    /// Opens the window and starts the snowfall. Throws thor::ResourceAccessException, before the window
+    /// opens, when the grayscale shader could not be loaded.
     Scene(sf::RenderWindow& window, Application& application);
+
+    /// Makes the trail follow the sled, which must outlive every later update of the trail.
+    void attachSledTrail(const EntitySled& sled);
 
     /// The view for a window of the given size: centred on (0, 0) and showing at least the whole design
     /// area, with the window's aspect ratio.
@@ -29,17 +37,29 @@ public:
     /// Default render states, with the grayscale shader once the game is over.
     sf::RenderStates renderStates() const;
 
+    /// Draws the drawable with the entity's transform (and grayscale once the game is over).
+    void drawAttached(const sf::Drawable& drawable, const Entity& entity);
+
     /// Draws the texture centred on the origin.
     void drawBackground(const sf::Texture& texture);
 
     /// The application's window; everything is drawn into it. Outlives the scene.
     sf::RenderWindow& window;
 
+    /// Flakes falling over the whole screen.
+    thor::ParticleSystem snow;
+    /// Sparks the sled leaves behind it.
+    thor::ParticleSystem trail;
+
     /// When set, game objects are drawn in shades of gray. Set once the game is over, never cleared.
     bool grayscale = false;
 
 private:
     void createWindow();
+    void setUpSnow();
+
+    /// Owns the textures; outlives the scene.
+    Application& application;
 
     /// Held by the application's shader holder.
     sf::Shader* grayscaleShader;

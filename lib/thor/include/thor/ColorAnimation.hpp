@@ -1,0 +1,21 @@
+#pragma once
+
+#include <thor/ColorGradient.hpp>
+#include <thor/Particle.hpp>
+
+namespace thor
+{
+
+/// Colours a particle along a gradient over its life; sets the whole colour, alpha included.
+class ColorAnimation
+{
+public:
+    explicit ColorAnimation(const ColorGradient& gradient);
+
+    void operator()(Particle& particle, float progress) const;
+
+private:
+    ColorGradient gradient;
+};
+
+} // namespace thor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <thor/Particle.hpp>
+
+namespace thor
+{
+
+/// What an emitter emits into: a particle system.
+class EmissionInterface
+{
+public:
+    virtual ~EmissionInterface() = default;
+
+    /// Adds a copy of the particle.
+    virtual void emitParticle(const Particle& particle) = 0;
+};
+
+} // namespace thor

@@ -1,0 +1,40 @@
+#include <thor/FrameAnimation.hpp>
+
+namespace thor
+{
+
+void FrameAnimation::addFrame(float relativeDuration, const sf::IntRect& rect)
+{
+    frames.push_back(Frame{relativeDuration, rect, std::nullopt});
+    normalized = false;
+}
+
+void FrameAnimation::addFrame(float relativeDuration, const sf::IntRect& rect, sf::Vector2f origin)
+{
+    frames.push_back(Frame{relativeDuration, rect, origin});
+    normalized = false;
+}
+
+const FrameAnimation::Frame* FrameAnimation::frameAt(float progress) const
+{
+    if (!normalized)
+    {
+        float sum = 0.f;
+        for (const Frame& frame : frames)
+            sum += frame.duration;
+        for (Frame& frame : frames)
+            frame.duration /= sum;
+        normalized = true;
+    }
+
+    for (const Frame& frame : frames)
+    {
+        progress -= frame.duration;
+        // Strictly below zero: a frame ends where the next begins, so the boundary belongs to the next.
+        if (progress < 0.f)
+            return &frame;
+    }
+    return nullptr;
+}
+
+} // namespace thor

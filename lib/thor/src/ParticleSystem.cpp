@@ -1,0 +1,89 @@
+#include <thor/ParticleSystem.hpp>
+
+#include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <cassert>
+#include <cmath>
+
+namespace thor
+{
+
+void ParticleSystem::setTexture(const sf::Texture& particleTexture)
+{
+    texture = &particleTexture;
+    verticesOutdated = true;
+}
+
+Connection ParticleSystem::addEmitter(Emitter emitter) { return emitters.add(std::move(emitter)); }
+
+Connection ParticleSystem::addAffector(Affector affector) { return affectors.add(std::move(affector)); }
+
+void ParticleSystem::update(sf::Time dt)
+{
+    verticesOutdated = true;
+    emitters.forEach([this, dt](Emitter& emitter) { emitter(*this, dt); });
+
+    // Particles emitted just now age too, so affectors never see a particle at ratio 0.
+    const sf::Int64 step = dt.asMicroseconds();
+    const float seconds = dt.asSeconds();
+    auto survivor = particles.begin();
+    for (Particle& particle : particles)
+    {
+        particle.elapsedMicroseconds += step;
+        particle.position += seconds * particle.velocity;
+        particle.rotation += seconds * particle.rotationSpeed;
+        if (particle.elapsedMicroseconds >= particle.totalMicroseconds)
+            continue;
+        affectors.forEach([&particle, dt](const Affector& affector) { affector(particle, dt); });
+        // Survivors close ranks in order, oldest first.
+        if (&*survivor != &particle)
+            *survivor = particle;
+        ++survivor;
+    }
+    particles.erase(survivor, particles.end());
+}
+
+std::size_t ParticleSystem::particleCount() const { return particles.size(); }
+
+void ParticleSystem::emitParticle(const Particle& particle) { particles.push_back(particle); }
+
+void ParticleSystem::draw(sf::RenderTarget& target, sf::RenderStates states) const
+{
+    assert(texture && "a particle system needs a texture to be drawn");
+    if (verticesOutdated)
+        computeVertices();
+    states.texture = texture;
+    target.draw(vertices.data(), vertices.size(), sf::Quads, states);
+}
+
+void ParticleSystem::computeVertices() const
+{
+    const sf::Vector2f size(texture->getSize());
+    const sf::Vector2f half = size * 0.5f;
+    const sf::Vector2f corners[4] = {{-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    const sf::Vector2f textureCorners[4] = {{0.f, 0.f}, {size.x, 0.f}, {size.x, size.y}, {0.f, size.y}};
+    constexpr float RadiansPerDegree = 3.141592654f / 180.f;
+
+    vertices.resize(particles.size() * 4);
+    sf::Vertex* vertex = vertices.data();
+    for (const Particle& particle : particles)
+    {
+        // Scaled, then turned about the particle's centre, then moved to its position.
+        const float angle = particle.rotation * RadiansPerDegree;
+        const float cosine = std::cos(angle);
+        const float sine = std::sin(angle);
+        for (int corner = 0; corner < 4; ++corner)
+        {
+            const float x = corners[corner].x * particle.scale.x;
+            const float y = corners[corner].y * particle.scale.y;
+            vertex->position = {particle.position.x + cosine * x - sine * y, particle.position.y + sine * x + cosine * y};
+            vertex->color = particle.color;
+            vertex->texCoords = textureCorners[corner];
+            ++vertex;
+        }
+    }
+    verticesOutdated = false;
+}
+
+} // namespace thor

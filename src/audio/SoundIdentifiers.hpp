@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+enum class SoundId : std::int32_t
+{
+    Alarm,
+    CanonShot,
+    SnowmanShot,
+    SledBounce,
+    Hit,
+};
+
+/// Music tracks count from 1.
+enum class MusicId : std::int32_t
+{
+    Intro1 = 1,
+    Loop1 = 2,
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "audio/SoundIdentifiers.hpp"
+
+#include <thor/ResourceHolder.hpp>
+
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Audio/SoundBuffer.hpp>
+
+#include <list>
+#include <string>
+
+/// Loads every sound effect and music track at start and plays them on request, fire and forget:
+/// every call starts a new sound, overlapping whatever plays already.
+class SoundPlayer
+{
+public:
+    /// Loads all files from Assets/Sound; throws thor::ResourceLoadingException for the first that fails.
+    SoundPlayer();
+    virtual ~SoundPlayer() = default;
+
+    SoundPlayer(const SoundPlayer&) = delete;
+    SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+    // Virtual so that tests can listen to what the game plays.
+    virtual void playMusic(MusicId id);
+    virtual void playSound(SoundId id);
+
+    /// The sounds started and not yet discarded.
+    std::size_t liveSoundCount() const;
+
+private:
+    void loadMusic(MusicId id, const std::string& fileName);
+    void loadSound(SoundId id, const std::string& fileName);
+    void play(const sf::SoundBuffer& buffer);
+
+    thor::ResourceHolder<sf::SoundBuffer, SoundId> soundBuffers;
+    thor::ResourceHolder<sf::SoundBuffer, MusicId> musicBuffers;
+    // A list, because erasing from it never moves the other sounds, and moving a playing sf::Sound stops it.
+    std::list<sf::Sound> sounds;
+};

@@ -1,0 +1,106 @@
+#include "entities/EntitySled.hpp"
+
+#include "app/Application.hpp"
+#include "audio/SoundPlayer.hpp"
+#include "presentation/Scene.hpp"
+#include "presentation/SpriteOrigin.hpp"
+#include "world/Contacts.hpp"
+#include "world/Geometry.hpp"
+#include "world/World.hpp"
+
+EntitySled* EntitySled::current = nullptr;
+
+namespace
+{
+
+/// Added to the turning rate per step while D (or, negated, A) is held, degrees per step.
+constexpr float TurnImpulse = 2.f * 0.1f;
+/// Added to the velocity along the heading per step while W is held, px per step.
+constexpr float Thrust = 2.f * 0.15f;
+/// Share of velocity and turning rate kept from one step to the next.
+constexpr float Damping = 0.96f;
+/// The sled bounces off the wheel's rim, px from the centre.
+constexpr float WheelRadius = 300.f;
+/// Borders the sled bounces off, px from the centre lines: well inside the screen.
+constexpr float SideLimit = 750.f;
+constexpr float TopBottomLimit = 520.f;
+/// The sled's reach for the play-area test, px.
+constexpr float SledRadius = 10.f;
+
+} // namespace
+
+EntitySled::EntitySled(float rotation, float x, float y, Application& application, World* owner)
+: Entity(100, {x, y}, rotation)
+, heading(rotation)
+, world(owner)
+{
+    sprite.setTexture(application.assets.textures[TextureId::Santa], false);
+    setFlooredCentreOrigin(sprite);
+    current = this;
+}
+
+EntitySled::~EntitySled()
+{
+    // Forget a sled that is gone, rather than leave power-ups a dangling pointer.
+    if (current == this)
+        current = nullptr;
+}
+
+void EntitySled::update(sf::Time)
+{
+    steer();
+    const sf::Vector2f from = getPosition();
+    const sf::Vector2f to = from + velocity;
+    bounceOffWheel(from, to);
+    bounceOffBorders(to);
+    setPosition(to);
+    setRotation(heading);
+
+    chargeSledDanger(*world, *this);
+    if (buildCooldown > 0)
+        --buildCooldown;
+    if (isKeyPressed(sf::Keyboard::S) && buildCooldown == 0)
+        buildSegmentUnderSled(*world, *this);
+}
+
+void EntitySled::steer()
+{
+    const float turn = (isKeyPressed(sf::Keyboard::D) ? TurnImpulse : 0.f) - (isKeyPressed(sf::Keyboard::A) ? TurnImpulse : 0.f);
+    const float thrust = isKeyPressed(sf::Keyboard::W) ? Thrust : 0.f;
+    const float angle = heading * RadiansPerDegree;
+    velocity = velocity * Damping + sf::Vector2f(cosine(angle) * thrust, sine(angle) * thrust);
+    angularVelocity = angularVelocity * Damping + turn;
+    heading += angularVelocity;
+}
+
+void EntitySled::bounceOffWheel(sf::Vector2f from, sf::Vector2f to)
+{
+    const float distanceTo = length(to);
+    const bool movingInwards = length(from) > distanceTo;
+    // At the exact centre there is no direction to bounce in.
+    if (!movingInwards || distanceTo >= WheelRadius || distanceTo == 0.f)
+        return;
+    const sf::Vector2f normal = to / distanceTo;
+    const float twiceAlongNormal = (velocity.x * normal.x + velocity.y * normal.y) * 2.f;
+    velocity -= normal * twiceAlongNormal;
+    world->soundPlayer.playSound(SoundId::SledBounce);
+}
+
+void EntitySled::bounceOffBorders(sf::Vector2f position)
+{
+    // Only a velocity pointing outwards is turned round, so a sled beyond a border comes back.
+    if ((position.x > SideLimit && velocity.x > 0.f) || (position.x < -SideLimit && velocity.x < 0.f))
+    {
+        velocity.x = -velocity.x;
+        world->soundPlayer.playSound(SoundId::SledBounce);
+    }
+    if ((position.y > TopBottomLimit && velocity.y > 0.f) || (position.y < -TopBottomLimit && velocity.y < 0.f))
+    {
+        velocity.y = -velocity.y;
+        world->soundPlayer.playSound(SoundId::SledBounce);
+    }
+}
+
+void EntitySled::draw(Scene& scene) { scene.drawAttached(sprite, *this); }
+
+float EntitySled::getRadius() const { return SledRadius; }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "entities/Entity.hpp"
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Window/Keyboard.hpp>
+
+#include <cstdint>
+#include <functional>
+
+class Application;
+class World;
+
+/// Santa's sled, the player's second craft: flown with W, A and D, it drifts with inertia, bounces
+/// off the wheel and the screen borders, builds shield segments with S and collects power-ups.
+/// It must stay in the upper half near the wheel, or the alarm sounds and the wheel loses health.
+/// Its speeds are per fixed step.
+class EntitySled : public Entity
+{
+public:
+    EntitySled(float rotation, float x, float y, Application& application, World* world);
+    ~EntitySled() override;
+
+    EntitySled(const EntitySled&) = delete;
+    EntitySled& operator=(const EntitySled&) = delete;
+
+    void update(sf::Time dt) override;
+    void draw(Scene& scene) override;
+    float getRadius() const override;
+
+    /// The sled built last, while it exists; power-ups look for it here.
+    static EntitySled* current;
+
+    /// Where the sled reads its keys; the keyboard, unless a test drives the sled.
+    std::function<bool(sf::Keyboard::Key)> isKeyPressed = &sf::Keyboard::isKeyPressed;
+
+    /// px per step
+    sf::Vector2f velocity;
+    /// Direction of thrust and of the picture, degrees; never wrapped.
+    float heading;
+    /// degrees per step
+    float angularVelocity = 0.f;
+    /// Steps spent in the danger zone since the last safe step, plus one.
+    std::uint32_t dangerSteps = 0;
+    /// Steps until the next segment may be built.
+    int buildCooldown = 0;
+
+private:
+    void steer();
+    void bounceOffWheel(sf::Vector2f from, sf::Vector2f to);
+    void bounceOffBorders(sf::Vector2f position);
+
+    sf::Sprite sprite;
+    /// Owns this sled.
+    World* world;
+};

@@ -1,0 +1,40 @@
+#include "entities/PowerUp.hpp"
+
+#include "app/Application.hpp"
+#include "presentation/Scene.hpp"
+#include "presentation/SpriteOrigin.hpp"
+#include "world/Contacts.hpp"
+#include "world/Geometry.hpp"
+#include "world/World.hpp"
+
+namespace
+{
+
+/// The wobble: steps per radian of its swing, and its amplitude in degrees.
+constexpr float WobbleStepsPerRadian = 20.f;
+constexpr float WobbleAmplitude = 50.f;
+
+} // namespace
+
+PowerUp::PowerUp(Application& application, World* owner, PowerUpKind powerUpKind, float x, float y)
+: Entity(1, {x, y}, 0.f)
+, kind(powerUpKind)
+, world(owner)
+{
+    sprite.setTexture(application.assets.textures[TextureId::PowerUpHealth], false);
+    setFlooredCentreOrigin(sprite);
+    const sf::FloatRect bounds = sprite.getGlobalBounds();
+    radius = (bounds.width + bounds.height) * 0.25f;
+}
+
+void PowerUp::update(sf::Time)
+{
+    // All power-ups swing in step with each other: the swing follows the world's clock, not their age.
+    const float steps = static_cast<float>(static_cast<double>(world->stepCount));
+    setRotation(sine(steps / WobbleStepsPerRadian) * WobbleAmplitude);
+    applyPowerUpPickup(*world, *this);
+}
+
+void PowerUp::draw(Scene& scene) { scene.drawAttached(sprite, *this); }
+
+float PowerUp::getRadius() const { return radius; }

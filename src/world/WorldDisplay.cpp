@@ -1,0 +1,110 @@
+// How the world is drawn: the scene, the heads-up display and the banner between waves.
+#include "world/World.hpp"
+
+#include "app/Application.hpp"
+#include "entities/Entity.hpp"
+#include "presentation/Scene.hpp"
+#include "presentation/SpriteOrigin.hpp"
+
+#include <SFML/Graphics/RenderWindow.hpp>
+
+#include <cstdio>
+
+namespace
+{
+
+/// Steps a wave lasts at most; the green bar fills over them.
+constexpr float WaveLengthSteps = 1800.f;
+/// Length of the full bar, px.
+constexpr float BarLength = 1800.f;
+const sf::Vector2f BarPosition(-900.f, -520.f);
+/// The black masks hide whatever lies beyond the design area above and below it.
+constexpr float MaskOffset = 1080.f;
+/// Steps the "Next Wave ..." banner runs; it crosses three screen widths in that time.
+constexpr int BannerSteps = 60;
+constexpr float BannerStartX = 1200.f;
+constexpr float BannerTravel = 1920.f * 3.f;
+constexpr float BannerY = -400.f;
+
+} // namespace
+
+void World::setUpDisplay()
+{
+    const sf::Font& font = application.assets.fonts[FontId::Wonderland];
+    auto& textures = application.assets.textures;
+
+    waveText.setFont(font);
+    waveText.setPosition(-900.f, -500.f);
+    waveText.setCharacterSize(50);
+
+    progressGreen.setTexture(textures[TextureId::ProgressGreen], false);
+    progressRed.setTexture(textures[TextureId::ProgressRed], false);
+
+    for (sf::Sprite* mask : {&maskBottom, &maskTop})
+    {
+        mask->setTexture(textures[TextureId::Black], false);
+        setFlooredCentreOrigin(*mask);
+    }
+    maskBottom.setPosition(0.f, MaskOffset);
+    maskTop.setPosition(0.f, -MaskOffset);
+
+    gameOverText.setFont(font);
+    gameOverText.setPosition(-900.f, -300.f);
+    gameOverText.setCharacterSize(385);
+    gameOverText.setString("Dream Over");
+
+    nextWaveText.setFont(font);
+    nextWaveText.setPosition(0.f, 0.f);
+    nextWaveText.setCharacterSize(700);
+    nextWaveText.setString("Next Wave ...");
+}
+
+void World::draw()
+{
+    sf::RenderWindow& window = scene.window;
+    scene.drawBackground(application.assets.textures[TextureId::Background]);
+    // The snow and the trail are drawn without the grayscale shader: they stay in colour to the end.
+    window.draw(scene.trail);
+    segmentRing.draw(scene);
+    for (auto& [key, entity] : entities)
+        entity->draw(scene);
+    window.draw(waveText, scene.renderStates());
+    window.draw(progressRed, scene.renderStates());
+    window.draw(progressGreen, scene.renderStates());
+    wheel.draw(scene);
+    if (gameOver)
+    {
+        // Drawn before the switch, so the frame in which the game ends is still in colour.
+        window.draw(gameOverText, scene.renderStates());
+        scene.grayscale = true;
+    }
+    window.draw(scene.snow);
+    if (nextWaveCountdown != 0 && waveNumber != 1)
+        window.draw(nextWaveText, scene.renderStates());
+    window.draw(maskBottom, scene.renderStates());
+    window.draw(maskTop, scene.renderStates());
+}
+
+void World::refreshWaveDisplay()
+{
+    char label[64];
+    std::snprintf(label, sizeof label, "Dream Wave %u", waveNumber);
+    waveText.setString(label);
+
+    const float progress = static_cast<float>(stepCount - waveStartStep) / WaveLengthSteps;
+    progressRed.setScale(BarLength, 1.f);
+    progressRed.setPosition(BarPosition);
+    progressGreen.setScale(progress * BarLength, 1.f);
+    progressGreen.setPosition(BarPosition);
+}
+
+void World::moveNextWaveBanner()
+{
+    if (nextWaveCountdown != 0)
+        --nextWaveCountdown;
+    if (waveNumber != 1)
+    {
+        const float stepsRun = static_cast<float>(BannerSteps - nextWaveCountdown);
+        nextWaveText.setPosition(BannerStartX - stepsRun * BannerTravel / static_cast<float>(BannerSteps), BannerY);
+    }
+}

@@ -1,0 +1,72 @@
+// Waves of snowmen, and where snowmen and power-ups appear.
+#include "world/World.hpp"
+
+#include "entities/PowerUp.hpp"
+#include "entities/Snowman.hpp"
+#include "world/Geometry.hpp"
+
+#include <thor/Random.hpp>
+
+namespace
+{
+
+/// A wave lasts at most this many steps; it ends early when no snowman is left.
+constexpr std::uint64_t WaveLengthSteps = 1800;
+/// Wave n brings ceil(n × 0.7) + 2 snowmen.
+constexpr double SnowmenPerWave = 0.7;
+constexpr int ExtraSnowmenPerWave = 2;
+/// Each wave repairs the wheel to this.
+constexpr int FullHealth = 10;
+/// Steps the "Next Wave ..." banner runs.
+constexpr int BannerSteps = 60;
+/// Snowmen appear this far left or right of the centre line, px: 20 to 220 px inside the screen edge.
+constexpr float SnowmanMinX = 1920.f * 0.5f - 220.f;
+constexpr float SnowmanMaxX = 1920.f * 0.5f - 20.f;
+/// ... and up to this far above or below it.
+constexpr float SnowmanSpreadY = 1080.f * 0.5f - 20.f;
+/// Power-ups appear within these bounds, px ...
+constexpr float PowerUpMaxX = 720.f;
+constexpr float PowerUpMaxY = 490.f;
+/// ... but farther than this from the centre, clear of the wheel and its shield.
+constexpr float PowerUpMinDistance = 330.f;
+
+} // namespace
+
+void World::checkWaves()
+{
+    if (stepCount - waveStartStep >= WaveLengthSteps || Snowman::liveCount == 0)
+        startWave();
+}
+
+void World::startWave()
+{
+    ++waveNumber;
+    waveStartStep = stepCount;
+    for (int index = 0; static_cast<double>(waveNumber) * SnowmenPerWave > static_cast<double>(index); ++index)
+        spawnSnowman();
+    for (int extra = 0; extra < ExtraSnowmenPerWave; ++extra)
+        spawnSnowman();
+    wheel.health = FullHealth;
+    nextWaveCountdown = BannerSteps;
+}
+
+void World::spawnSnowman()
+{
+    float x = thor::random(SnowmanMinX, SnowmanMaxX);
+    const float y = thor::randomDev(0.f, SnowmanSpreadY);
+    const bool leftSide = thor::random(0, 1) == 1;
+    if (leftSide)
+        x = -x;
+    addEntity(std::make_unique<Snowman>(application, this, leftSide, x, y));
+}
+
+void World::spawnPowerUp()
+{
+    sf::Vector2f position;
+    do
+    {
+        position.x = thor::random(-PowerUpMaxX, PowerUpMaxX);
+        position.y = thor::random(-PowerUpMaxY, PowerUpMaxY);
+    } while (!(length(position) > PowerUpMinDistance));
+    addEntity(std::make_unique<PowerUp>(application, this, PowerUpKind::Health, position.x, position.y));
+}
