@@ -1,7 +1,8 @@
 #!/bin/bash
-# Cannon shot (~0.55 s): synthesized in canonshot.awk, then saturated and shaped with sox.
-. "$(dirname "$(readlink -f "$0")")/_common.sh"
+# Cannon shot (1.5 s): canonshot.awk, then warmed with saturation, a low shelf
+# and an open-air reverb for the long low tail.
+. "$(dirname "$(readlink -f "$0")")/_lib.bash"
 synth_awk "$HERE/canonshot.awk" "$TMP/raw.wav"
-$SOX "$TMP/raw.wav" "$TMP/shaped.wav" gain -3 overdrive 6 20 lowpass 4000 bass +4 90 \
-  reverb 20 50 30 channels 1 trim 0 0.55 fade t 0 0.55 0.12
+$SOX "$TMP/raw.wav" "$TMP/shaped.wav" overdrive 5 15 gain -6 lowpass 8000 bass +3 80 highpass 28 \
+  reverb 35 60 90 100 20 channels 1 fade t 0 1.5 0.3
 finish_wav "$TMP/shaped.wav"

@@ -1,24 +1,40 @@
-# Sugar stick hits the wheel/shield: a crunchy candy crack (burst + crackles)
-# over an icy, glassy ring and a small knock.
+# Hit: a thud with a crunch, 0.35 s.
+#  thud  : a low body blow, a sine falling from 150 Hz to 60 Hz, plus a dull knock
+#          of low-passed noise
+#  crunch: a burst of short gritty grains (band-passed noise ticks at random
+#          moments and pitches), dense at first and thinning out, like packed
+#          snow and sugar crushing under the impact
 BEGIN {
-  N = int(0.3 * SR); SEED = 2024
-  # crackle times (s) and strengths: sugar breaking into bits
-  nc = split("0 0.006 0.013 0.019 0.031 0.044 0.062 0.085", CT, " ")
-  split("1 0.7 0.8 0.5 0.55 0.35 0.3 0.2", CA, " ")
-  split("2310 3720 5180 6650 8090", F, " "); split("1 0.8 0.6 0.45 0.3", FA, " ")
-  split("0.11 0.08 0.06 0.045 0.03", FD, " ")
-  hp = 0; prev = 0
+  N = int(0.35 * SR + 0.5); SEED = 2024; ph = 0; k1 = 0; k2 = 0
+  # crunch grains: start time, level, centre frequency, decay
+  G = 0; tg = 0.002
+  while (tg < 0.16) {
+    G++; GT[G] = tg; GA[G] = (0.5 + 0.5 * rnd()) * exp(-tg / 0.06)
+    GF[G] = 900 + 3200 * rnd(); GD[G] = 0.0015 + 0.003 * rnd()
+    tg += 0.0015 + 0.012 * rnd() * (tg / 0.16 + 0.3)
+  }
+  ak = 1 - exp(-TWOPI * 400 / SR)
+  for (g = 1; g <= G; g++) { GL[g] = 0; GB[g] = 0 }
   for (i = 0; i < N; i++) {
     t = i / SR
-    n = noise(); hp = 0.75 * (hp + n - prev); prev = n   # bright (high-passed) noise
+    # thud
+    f = 60 + 90 * exp(-t / 0.02)
+    ph += TWOPI * f / SR
+    thud = sin(ph) * (1 - exp(-t / 0.0008)) * exp(-t / 0.07)
+    n = noise()
+    k1 += ak * (n - k1); k2 += ak * (k1 - k2)
+    knock = 3.5 * k2 * exp(-t / 0.018)
+    # crunch: each grain is its own little resonant band-pass on noise
     cr = 0
-    for (c = 1; c <= nc; c++) { d = t - CT[c]; if (d >= 0 && d < 0.03) cr += CA[c] * exp(-d / 0.0035) }
-    crack = hp * cr
-    ring = 0
-    for (k = 1; k <= 5; k++) ring += FA[k] * sin(TWOPI * F[k] * t + k * 0.7) * exp(-t / FD[k])
-    ring *= 0.3 * (1 - exp(-t / 0.0008))
-    knock = sin(TWOPI * (240 + 200 * exp(-t / 0.01)) * t) * exp(-t / 0.025) * 0.5
-    S[i] = crack + ring + knock
+    for (g = 1; g <= G; g++) {
+      d = t - GT[g]
+      if (d < 0 || d > 0.02) continue
+      fs = 2 * sin(PI * GF[g] / SR)
+      GL[g] += fs * GB[g]; h = noise() - GL[g] - 0.5 * GB[g]; GB[g] += fs * h
+      cr += GA[g] * GB[g] * exp(-d / GD[g])
+    }
+    S[i] = thud + knock + 2.6 * cr
   }
+  tame(N, 3.5)
   emit(N)
 }

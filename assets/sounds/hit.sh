@@ -1,7 +1,7 @@
 #!/bin/bash
-# Candy-crack / icy impact (~0.3 s): hit.awk, a touch of saturation and room.
-. "$(dirname "$(readlink -f "$0")")/_common.sh"
+# Hit (0.35 s): a thud with a crunch (hit.awk), roughened with a little saturation, short room.
+. "$(dirname "$(readlink -f "$0")")/_lib.bash"
 synth_awk "$HERE/hit.awk" "$TMP/raw.wav"
-$SOX "$TMP/raw.wav" "$TMP/shaped.wav" overdrive 4 10 highpass 120 reverb 15 50 20 channels 1 \
-  trim 0 0.3 fade t 0 0.3 0.08
+$SOX "$TMP/raw.wav" "$TMP/shaped.wav" overdrive 8 10 gain -6 highpass 40 lowpass 9000 \
+  reverb 15 50 20 channels 1 fade t 0 0.35 0.08
 finish_wav "$TMP/shaped.wav"

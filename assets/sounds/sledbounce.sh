@@ -1,6 +1,7 @@
 #!/bin/bash
-# Sled bounce (~0.34 s): springy boing + sleigh-bell jingle (sledbounce.awk).
-. "$(dirname "$(readlink -f "$0")")/_common.sh"
+# Sled bounce (0.35 s): a short springy boing (sledbounce.awk) with a touch of room.
+. "$(dirname "$(readlink -f "$0")")/_lib.bash"
 synth_awk "$HERE/sledbounce.awk" "$TMP/raw.wav"
-$SOX "$TMP/raw.wav" "$TMP/shaped.wav" highpass 45 fade t 0 0.34 0.08
+$SOX "$TMP/raw.wav" "$TMP/shaped.wav" highpass 45 lowpass 8000 reverb 15 50 15 channels 1 \
+  fade t 0 0.35 0.06
 finish_wav "$TMP/shaped.wav"

@@ -1,21 +1,27 @@
-# Snowman throws a sugar stick: a swish = noise through a resonant band-pass
-# (state-variable filter) whose centre sweeps up and back down, with a swell envelope.
+# Snowman throws a sugar stick: a soft whoosh, 0.4 s.  Noise through two gentle
+# (low-Q) state-variable band-pass filters, a body band and an air band, whose
+# centres sweep up as the arm swings through and fall away as the stick flies off.
 BEGIN {
-  N = int(0.32 * SR); SEED = 777; low = 0; band = 0; q = 0.3
+  N = int(0.40 * SR + 0.5); SEED = 777
+  l1 = 0; b1 = 0; l2 = 0; b2 = 0
+  TP = 0.14                              # the moment the arm is fastest
   for (i = 0; i < N; i++) {
     t = i / SR
-    # centre frequency: 600 Hz -> ~3 kHz at 0.11 s -> 1.4 kHz
-    x = t / 0.11
-    fc = (x < 1) ? 600 + 2400 * x * x : 1400 + 1600 * exp(-(t - 0.11) / 0.07)
-    fsv = 2 * sin(PI * fc / SR)
-    # state-variable filter (Chamberlin)
-    low += fsv * band
-    high = noise() - low - q * band
-    band += fsv * high
-    # swell: rise to a peak at 0.11 s, then fall away
-    env = (x < 1) ? x * x * (3 - 2 * x) : exp(-(t - 0.11) / 0.055)
-    # a second, airy layer an octave up gives the "sh"
-    S[i] = env * (band + 0.2 * high * exp(-((t - 0.11) ^ 2) / 0.002))
+    x = t / TP
+    # centre of the body band: 350 Hz -> 1.1 kHz at TP -> ~600 Hz
+    fc = (x < 1) ? 350 + 750 * x * x : 600 + 500 * exp(-(t - TP) / 0.08)
+    n = noise()
+    # body band (Chamberlin SVF, damping 1.1 = broad and soft)
+    f1 = 2 * sin(PI * fc / SR)
+    l1 += f1 * b1; h1 = n - l1 - 1.1 * b1; b1 += f1 * h1
+    # air band, 2.6x higher and broader still
+    f2 = 2 * sin(PI * 2.6 * fc / SR)
+    l2 += f2 * b2; h2 = n - l2 - 1.4 * b2; b2 += f2 * h2
+    # swell up to TP, then a smooth fall; the air band is shorter than the body
+    env  = (x < 1) ? x * x * (3 - 2 * x) : exp(-(t - TP) / 0.07)
+    aenv = (x < 1) ? x * x * x : exp(-(t - TP) / 0.045)
+    S[i] = env * b1 + 0.45 * aenv * b2
   }
+  tame(N, 4)
   emit(N)
 }

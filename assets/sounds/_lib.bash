@@ -1,0 +1,61 @@
+# Shared helpers for the Vintrel sound generators, sourced by each <stem>.sh.
+# Every generator takes one argument: the absolute path of the file to write.
+set -eEuo pipefail
+export LC_ALL=C
+HERE="$(dirname "$(readlink -f "$0")")"
+if [ "$#" -ne 1 ]; then echo "usage: $0 /abs/path/output" >&2; exit 2; fi
+OUT="$1"
+mkdir -p "$(dirname "$OUT")"
+TMP="$(mktemp -d)"
+trap 'rm -rf "$TMP"' EXIT
+trap 'echo "$(basename "$0"): failed (line $LINENO)" >&2' ERR
+SOX="sox -R -V${SOX_VERBOSE:-1}"   # SOX_VERBOSE=2 shows clipping warnings
+SF2="/usr/share/sounds/sf2/FluidR3_GM.sf2"
+
+# Effects are levelled by loudness, not by peak: each is brought to the same RMS
+# (FX_RMS) unless that would push its peak above FX_PEAK, so no effect is much
+# louder than another however dense it is.
+FX_RMS=-18       # dBFS, whole-sound RMS of every effect
+FX_PEAK=-3.1     # dBFS, highest peak allowed (WAV)
+FX_PEAK_OGG=-3.6 # dBFS, before Vorbis coding (which overshoots the peak a little)
+# fx_gain IN PEAK [OFFSET_DB] : the gain in dB that takes IN to FX_RMS (+ OFFSET_DB),
+# capped so its peak stays <= PEAK
+fx_gain() {
+  $SOX "$1" -n stats 2>&1 | awk -v r="$FX_RMS" -v o="${3:-0}" -v p="$2" '
+    /^Pk lev dB/  { pk = $4 }
+    /^RMS lev dB/ { rms = $4 }
+    END { g = r + o - rms; if (pk + g > p) g = p - pk; printf "%.2f", g }'
+}
+# finish_wav IN : mono 16-bit 44.1 kHz WAV at the common effect loudness, written to $OUT
+finish_wav() {
+  $SOX "$1" -r 44100 -c 1 -b 16 -e signed-integer "$TMP/final.wav" gain "$(fx_gain "$1" "$FX_PEAK")"
+  mv -f "$TMP/final.wav" "$OUT"
+}
+# finish_ogg_fx IN SERIAL [OFFSET_DB] : mono effect as Ogg Vorbis q5 at the common
+# effect loudness (+ OFFSET_DB)
+finish_ogg_fx() {
+  $SOX "$1" -r 44100 -c 1 -b 16 -e signed-integer "$TMP/final.wav" gain "$(fx_gain "$1" "$FX_PEAK_OGG" "${3:-0}")"
+  oggenc -Q -q 5 --serial "$2" -o "$TMP/final.ogg" "$TMP/final.wav"
+  mv -f "$TMP/final.ogg" "$OUT"
+}
+# finish_ogg IN PEAK_DB SERIAL [CHANNELS]: music, peak-normalised, Vorbis q5, fixed serial
+finish_ogg() {
+  local ch="${4:-2}"
+  $SOX "$1" -r 44100 -c "$ch" -b 16 -e signed-integer "$TMP/final.wav" gain -n "$2"
+  oggenc -Q -q 5 --serial "$3" -o "$TMP/final.ogg" "$TMP/final.wav"
+  mv -f "$TMP/final.ogg" "$OUT"
+}
+# synth_awk PROGRAM.awk OUT.wav : run an awk synthesis program (with _synth.awk) to a float WAV
+synth_awk() {
+  mawk -f "$HERE/_synth.awk" -f "$1" > "$TMP/synth.dat"
+  $SOX "$TMP/synth.dat" -e floating-point -b 32 "$2"
+}
+# render_abc SCORE.abc OUT.wav : abc2midi + fluidsynth (offline, deterministic) to 16-bit stereo WAV
+render_abc() {
+  abc2midi "$1" -o "$TMP/score.mid" > "$TMP/abc2midi.log" 2>&1 || { cat "$TMP/abc2midi.log" >&2; return 1; }
+  if grep -qi -E "error|warning" "$TMP/abc2midi.log"; then cat "$TMP/abc2midi.log" >&2; fi
+  fluidsynth -ni -q -f /dev/null -g 0.5 -r 44100 -O s16 -T wav \
+    -o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.3 \
+    -o synth.reverb.width=0.9 -o synth.reverb.level=0.7 \
+    -F "$2" "$SF2" "$TMP/score.mid" > /dev/null
+}
