@@ -17,7 +17,7 @@ void SoundPlayer::playMusic(MusicId id) { play(musicBuffers[id]); }
 
 void SoundPlayer::playSound(SoundId id) { play(soundBuffers[id]); }
 
-std::size_t SoundPlayer::liveSoundCount() const { return sounds.size(); }
+const std::list<sf::Sound>& SoundPlayer::liveSounds() const { return sounds; }
 
 void SoundPlayer::loadMusic(MusicId id, const std::string& fileName)
 {

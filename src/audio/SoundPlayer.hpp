@@ -26,8 +26,8 @@ public:
     virtual void playMusic(MusicId id);
     virtual void playSound(SoundId id);
 
-    /// The sounds started and not yet discarded.
-    std::size_t liveSoundCount() const;
+    /// The sounds started and not yet discarded, oldest first.
+    const std::list<sf::Sound>& liveSounds() const;
 
 private:
     void loadMusic(MusicId id, const std::string& fileName);

@@ -156,11 +156,19 @@ void BriskoWheel::drawBulbs(Scene& scene)
         sf::RenderStates states = scene.renderStates();
         states.transform = getTransform();
         states.transform.rotate(static_cast<float>(index) * BulbSpacing).translate(BulbCircleRadius, 0.f);
-        scene.window.draw(index < health ? bulbOn : bulbOff, states);
+        scene.window.draw(index < litBulbs() ? bulbOn : bulbOff, states);
     }
 }
 
 float BriskoWheel::getRadius() const { return WheelRadius; }
+
+int BriskoWheel::litBulbs() const { return std::clamp(health, 0, BulbCount); }
+
+bool BriskoWheel::isIdle() const { return idle; }
+
+const sf::Sprite& BriskoWheel::getHero() const { return hero; }
+
+const sf::Sprite& BriskoWheel::getTreasure() const { return treasure; }
 
 sf::Vector2f BriskoWheel::muzzlePosition() const
 {

@@ -25,6 +25,15 @@ public:
     /// Where a cannon ball starts: at the cannon's mouth, 365.5 px out along the wheel's angle.
     sf::Vector2f muzzlePosition() const;
 
+    /// How many of the ten health bulbs are lit.
+    int litBulbs() const;
+
+    /// Whether Brisko stands still, the wheel turning too slowly for him to run.
+    bool isIdle() const;
+
+    const sf::Sprite& getHero() const;
+    const sf::Sprite& getTreasure() const;
+
     /// Turning acceleration asked for in this step, degrees per second squared; read and cleared by update().
     float rotationInput = 0.f;
     /// Steps until the cannon may fire again.

@@ -62,6 +62,18 @@ public:
     /// Set once the wheel's health has dropped below 1; never cleared.
     bool gameOver = false;
 
+    // The heads-up display.
+    sf::Text waveText;
+    sf::Sprite progressGreen;
+    sf::Sprite progressRed;
+    sf::Text gameOverText;
+    sf::Text nextWaveText;
+    /// Steps left for the "Next Wave ..." banner.
+    int nextWaveCountdown = 0;
+
+    /// Whether the "Next Wave ..." banner shows: while it runs, except for the first wave.
+    bool isBannerShown() const;
+
 private:
     void timeMusic(sf::Time dt);
     void updateEntities(sf::Time dt);
@@ -73,15 +85,8 @@ private:
     void refreshWaveDisplay();
     void moveNextWaveBanner();
 
-    sf::Text waveText;
-    sf::Sprite progressGreen;
-    sf::Sprite progressRed;
     sf::Sprite maskBottom;
     sf::Sprite maskTop;
-    sf::Text gameOverText;
-    sf::Text nextWaveText;
-    /// Steps left for the "Next Wave ..." banner.
-    int nextWaveCountdown = 0;
     /// Milliseconds since the current music track started.
     double musicClock = 0.0;
     bool introFinished = false;

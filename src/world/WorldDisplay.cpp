@@ -79,11 +79,13 @@ void World::draw()
         scene.grayscale = true;
     }
     window.draw(scene.snow);
-    if (nextWaveCountdown != 0 && waveNumber != 1)
+    if (isBannerShown())
         window.draw(nextWaveText, scene.renderStates());
     window.draw(maskBottom, scene.renderStates());
     window.draw(maskTop, scene.renderStates());
 }
+
+bool World::isBannerShown() const { return nextWaveCountdown != 0 && waveNumber != 1; }
 
 void World::refreshWaveDisplay()
 {

@@ -1,0 +1,72 @@
+// The sound effects and music as files: decoded here without an audio device.
+
+#include "AssetTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+namespace assetcheck
+{
+
+struct Sound
+{
+    std::string file; // under Assets/Sound
+};
+
+class SoundFile : public ::testing::TestWithParam<Sound>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(decode(assetPath("Sound/" + GetParam().file), sound)) << GetParam().file << " does not open";
+    }
+
+    DecodedSound sound;
+};
+
+TEST_P(SoundFile, DecodesToTheEnd)
+{
+    EXPECT_GT(sound.samples.size(), 0u);
+    EXPECT_EQ(sound.samples.size(), sound.announcedSamples);
+}
+
+// Effects are levelled to about -18 dBFS RMS and the music to a -1.5 dBFS peak; a broken generator
+// step tends to give silence or near-silence, far under this.
+TEST_P(SoundFile, IsAudible)
+{
+    EXPECT_GT(rmsDbfs(sound), -30.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, SoundFile,
+                         ::testing::Values(Sound{"alarm.ogg"}, Sound{"canonshot.wav"}, Sound{"snowmanshot.wav"},
+                                           Sound{"sledbounce.wav"}, Sound{"hit.wav"}, Sound{"intro1.ogg"},
+                                           Sound{"loop1.ogg"}),
+                         NameAfterFile());
+
+// The game starts the loop 27.52 s after the intro and then every 54.75 s, without waiting for the
+// track before it: each must end shortly before the next starts, and not long before.
+struct MusicLengthCase
+{
+    std::string file;
+    double minSeconds;
+    double maxSeconds;
+};
+
+class MusicLength : public ::testing::TestWithParam<MusicLengthCase>
+{
+};
+
+TEST_P(MusicLength, FitsTheGamesSchedule)
+{
+    const MusicLengthCase& expected = GetParam();
+    DecodedSound music;
+    ASSERT_TRUE(decode(assetPath("Sound/" + expected.file), music));
+    EXPECT_GE(music.seconds(), expected.minSeconds);
+    EXPECT_LE(music.seconds(), expected.maxSeconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Music, MusicLength,
+                         ::testing::Values(MusicLengthCase{"intro1.ogg", 26.0, 27.4},
+                                           MusicLengthCase{"loop1.ogg", 52.0, 54.6}),
+                         NameAfterFile());
+
+} // namespace assetcheck

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/Application.hpp"
+#include "app/Constants.hpp"
+#include "entities/EntitySled.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+/// Remembers what the game asks to play instead of playing it.
+class RecordingSoundPlayer : public SoundPlayer
+{
+public:
+    void playMusic(MusicId id) override;
+    void playSound(SoundId id) override;
+
+    int count(SoundId id) const;
+
+    std::vector<SoundId> sounds;
+    std::vector<MusicId> music;
+};
+
+/// A fresh world for one test, in a window and scene of its own, sharing the assets loaded once per
+/// test process. Tests run in the build folder, next to the generated Assets folder.
+class GameStage
+{
+public:
+    /// Seeds the random engine, so that every run of a test sees the same snowmen.
+    explicit GameStage(unsigned long seed = 1);
+
+    static Application& application();
+
+    /// Runs whole world steps.
+    void step(int count = 1);
+
+    /// Adds the entity to the world and returns it.
+    template <class T>
+    T& add(std::unique_ptr<T> entity)
+    {
+        T& added = *entity;
+        world.addEntity(std::move(entity));
+        return added;
+    }
+
+    EntitySled& sled();
+
+    RecordingSoundPlayer& sounds;
+    sf::RenderWindow window;
+    Scene scene;
+    World world;
+};
+
+/// Names a parameterised test case by the name field of its parameter.
+struct CaseName
+{
+    template <class Info>
+    std::string operator()(const Info& testCase) const
+    {
+        return testCase.param.name;
+    }
+};
+
+/// Counts the entities of a class in the world.
+template <class T>
+int countOf(const World& world)
+{
+    int count = 0;
+    for (const auto& [key, entity] : world.entities)
+        count += dynamic_cast<const T*>(entity.get()) != nullptr;
+    return count;
+}
