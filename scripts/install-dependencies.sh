@@ -5,11 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config libsfml-dev libgl1-mesa-dri x11-utils      # building and running
-  librsvg2-bin fonts-leckerli-one                                               # pictures and font
+  librsvg2-bin imagemagick fonts-leckerli-one                                   # pictures and font
   sox libsox-fmt-all vorbis-tools abcmidi fluidsynth fluid-soundfont-gm        # sounds and music
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool imagemagick)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool)
 fi
 
 missing=()

@@ -37,7 +37,9 @@ std::optional<SegmentCell> SegmentRing::hitTest(sf::Vector2f point) const
     if (ring < 0 || ring >= RingCount)
         return std::nullopt;
 
-    float angle = static_cast<float>(std::atan2(point.y, point.x)) * DegreesPerRadian - wheelRotation();
+    float angle = static_cast<float>(std::atan2(static_cast<double>(point.y), static_cast<double>(point.x))) *
+                      DegreesPerRadian -
+                  wheelRotation();
     while (angle >= 360.f)
         angle -= 360.f;
     while (angle < 0.f)

@@ -1,0 +1,75 @@
+// One whole world step in a crowded late wave: everything the game does per fixed step but drawing.
+// Needs the generated assets in the working directory and an X display, like the game.
+#include "app/Application.hpp"
+#include "app/Constants.hpp"
+#include "entities/EntitySled.hpp"
+#include "entities/Snowman.hpp"
+
+#include <thor/Random.hpp>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+/// Plays nothing: the benchmark measures the game, not the audio device.
+class SilentSoundPlayer : public SoundPlayer
+{
+public:
+    void playMusic(MusicId) override {}
+    void playSound(SoundId) override {}
+};
+
+/// A world of its own, in a window and scene of its own, brought to wave 30.
+class LateWave
+{
+public:
+    LateWave()
+    : scene(window, application())
+    , world(scene, sounds, application())
+    {
+        thor::setRandomSeed(30);
+        // The sled flies full ahead, bouncing round the screen, so that its trail is as long as it gets.
+        dynamic_cast<EntitySled&>(*world.entities.at(1)).isKeyPressed = [](sf::Keyboard::Key key) {
+            return key == sf::Keyboard::W;
+        };
+        world.waveNumber = 29;
+        step();
+        // Five seconds for the snowmen to fill the air with sugar sticks.
+        for (int warmUp = 0; warmUp < 300; ++warmUp)
+            step();
+    }
+
+    /// One step that keeps the wave as it is: the wheel survives and no new wave comes.
+    void step()
+    {
+        world.update(TimeStep);
+        world.wheel.health = 10;
+        world.waveStartStep = world.stepCount;
+    }
+
+    static Application& application()
+    {
+        static Application shared;
+        return shared;
+    }
+
+    SilentSoundPlayer sounds;
+    sf::RenderWindow window;
+    Scene scene;
+    World world;
+};
+
+void worldStepAtWave30(benchmark::State& state)
+{
+    LateWave wave;
+    for (auto _ : state)
+        wave.step();
+    state.counters["entities"] = static_cast<double>(wave.world.entities.size());
+    state.counters["snowmen"] = static_cast<double>(Snowman::liveCount);
+    state.counters["snowflakes"] = static_cast<double>(wave.scene.snow.particleCount());
+    state.counters["trail sparks"] = static_cast<double>(wave.scene.trail.particleCount());
+}
+BENCHMARK(worldStepAtWave30)->Unit(benchmark::kMicrosecond);
+
+} // namespace
