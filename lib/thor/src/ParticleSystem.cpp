@@ -46,6 +46,8 @@ void ParticleSystem::update(sf::Time dt)
 
 std::size_t ParticleSystem::particleCount() const { return particles.size(); }
 
+const std::vector<Particle>& ParticleSystem::getParticles() const { return particles; }
+
 void ParticleSystem::emitParticle(const Particle& particle) { particles.push_back(particle); }
 
 void ParticleSystem::draw(sf::RenderTarget& target, sf::RenderStates states) const

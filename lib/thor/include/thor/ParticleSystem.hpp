@@ -42,6 +42,9 @@ public:
 
     std::size_t particleCount() const;
 
+    /// The living particles, oldest first.
+    const std::vector<Particle>& getParticles() const;
+
 private:
     void emitParticle(const Particle& particle) override;
     void draw(sf::RenderTarget& target, sf::RenderStates states) const override;
