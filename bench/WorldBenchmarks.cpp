@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace
 {
 
@@ -29,10 +31,7 @@ public:
     , world(scene, sounds, application())
     {
         thor::setRandomSeed(30);
-        // The sled flies full ahead, bouncing round the screen, so that its trail is as long as it gets.
-        dynamic_cast<EntitySled&>(*world.entities.at(1)).isKeyPressed = [](sf::Keyboard::Key key) {
-            return key == sf::Keyboard::W;
-        };
+        sled.isKeyPressed = [](sf::Keyboard::Key key) { return key == sf::Keyboard::W; };
         world.waveNumber = 29;
         step();
         // Five seconds for the snowmen to fill the air with sugar sticks.
@@ -43,9 +42,24 @@ public:
     /// One step that keeps the wave as it is: the wheel survives and no new wave comes.
     void step()
     {
+        circleTheWheel();
         world.update(TimeStep);
         world.wheel.health = 10;
         world.waveStartStep = world.stepCount;
+    }
+
+    /// Puts the sled on a circle round the wheel, full ahead along it, so that its trail is as long as
+    /// it gets; full thrust keeps it at top speed through the step.
+    void circleTheWheel()
+    {
+        constexpr float Radius = 400.f;
+        constexpr float TopSpeed = 7.5f;
+        sledAngle += TopSpeed / Radius;
+        const sf::Vector2f outwards(std::cos(sledAngle), std::sin(sledAngle));
+        const sf::Vector2f along(-outwards.y, outwards.x);
+        sled.setPosition(Radius * outwards);
+        sled.heading = std::atan2(along.y, along.x) * 180.f / 3.14159265f;
+        sled.velocity = TopSpeed * along;
     }
 
     static Application& application()
@@ -58,6 +72,8 @@ public:
     sf::RenderWindow window;
     Scene scene;
     World world;
+    EntitySled& sled = dynamic_cast<EntitySled&>(*world.entities.at(1));
+    float sledAngle = 0.f;
 };
 
 void worldStepAtWave30(benchmark::State& state)

@@ -1,7 +1,7 @@
 #include <thor/ColorGradient.hpp>
 
+#include <algorithm>
 #include <cassert>
-#include <iterator>
 
 namespace thor
 {
@@ -13,17 +13,25 @@ sf::Uint8 blendChannel(sf::Uint8 first, sf::Uint8 second, float t)
 }
 } // namespace
 
-sf::Color& ColorGradient::operator[](float position) { return stops[position]; }
+sf::Color& ColorGradient::operator[](float position)
+{
+    const auto next = std::find_if(stops.begin(), stops.end(), [position](const Stop& stop) { return stop.position >= position; });
+    if (next != stops.end() && next->position == position)
+        return next->color;
+    return stops.insert(next, Stop{position, sf::Color::Black})->color;
+}
 
 sf::Color ColorGradient::sampleColor(float position) const
 {
-    assert(stops.count(0.f) == 1 && stops.count(1.f) == 1);
-    const auto next = stops.lower_bound(position);
-    if (next->first == position)
-        return next->second;
-    const auto previous = std::prev(next);
-    const float t = (position - previous->first) / (next->first - previous->first);
-    return blendColors(previous->second, next->second, t);
+    assert(stops.size() >= 2 && stops.front().position == 0.f && stops.back().position == 1.f);
+    // The first stop at or after the position: its own colour if exactly there, else the blend from the one before.
+    const Stop* next = stops.data();
+    while (next->position < position)
+        ++next;
+    if (next->position == position)
+        return next->color;
+    const Stop& previous = next[-1];
+    return blendColors(previous.color, next->color, (position - previous.position) / (next->position - previous.position));
 }
 
 sf::Color blendColors(const sf::Color& first, const sf::Color& second, float t)

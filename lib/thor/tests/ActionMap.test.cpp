@@ -123,12 +123,14 @@ TEST(ActionMap, ContextCarriesTheWindowGiven)
         seen = context.window;
         event = context.event;
     });
-    sf::Window window;
+    // Only the address travels, never dereferenced: any address will do, while a real sf::Window would
+    // want a display even unopened.
+    auto* const window = reinterpret_cast<sf::Window*>(&map);
 
     map.pushEvent(plainEvent(sf::Event::Closed));
-    map.invokeCallbacks(system, &window);
+    map.invokeCallbacks(system, window);
 
-    EXPECT_EQ(seen, &window);
+    EXPECT_EQ(seen, window);
     ASSERT_NE(event, nullptr);
 }
 

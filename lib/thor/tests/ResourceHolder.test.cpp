@@ -24,8 +24,9 @@ struct FakeResource
 
     bool loadFromFile(const std::string& path, int extra)
     {
+        const bool loaded = loadFromFile(path);
         value = path + "#" + std::to_string(extra);
-        return loadFromFile(path);
+        return loaded;
     }
 
     std::string value;

@@ -2,17 +2,19 @@
 
 #include <thor/Particle.hpp>
 
-#include <functional>
 #include <utility>
 
 namespace thor
 {
 
 /// An affector that applies an animation to each particle at the share of its life it has lived.
+/// The animation is held by value rather than behind a std::function: affectors run for every
+/// particle on every step, and one indirect call less per particle is a good part of the cost.
+template <class Animation>
 class AnimationAffector
 {
 public:
-    explicit AnimationAffector(std::function<void(Particle&, float)> particleAnimation)
+    explicit AnimationAffector(Animation particleAnimation)
     : animation(std::move(particleAnimation))
     {
     }
@@ -20,7 +22,7 @@ public:
     void operator()(Particle& particle, sf::Time) const { animation(particle, getElapsedRatio(particle)); }
 
 private:
-    std::function<void(Particle&, float)> animation;
+    Animation animation;
 };
 
 } // namespace thor

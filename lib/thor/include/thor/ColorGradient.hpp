@@ -2,7 +2,7 @@
 
 #include <SFML/Graphics/Color.hpp>
 
-#include <map>
+#include <vector>
 
 namespace thor
 {
@@ -11,14 +11,23 @@ namespace thor
 class ColorGradient
 {
 public:
-    /// The colour of the stop at the position, created black if new. Stops at 0 and 1 are needed.
+    /// The colour of the stop at the position, created black if new; valid until the next stop is
+    /// created. Stops at 0 and 1 are needed before sampling.
     sf::Color& operator[](float position);
 
     /// The colour at the position in [0, 1], every channel (alpha too) blended between the stops around it.
     sf::Color sampleColor(float position) const;
 
 private:
-    std::map<float, sf::Color> stops;
+    struct Stop
+    {
+        float position;
+        sf::Color color;
+    };
+
+    // A few stops in order of position: the trail samples the gradient for every spark on every step,
+    // and a short array walks far faster than a tree.
+    std::vector<Stop> stops;
 };
 
 /// The colour t of the way from first to second; each channel is truncated.
