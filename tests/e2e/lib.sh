@@ -1,10 +1,11 @@
+# shellcheck shell=bash
 # Helpers for the tests that start the real game. Source it; the caller sets -euo pipefail.
 
 # Runs the rest of the calling script inside its own virtual X server of the given size (WIDTHxHEIGHT).
 run_inside_xvfb() {
   local size=$1; shift
   if [[ -z "${VINTREL_INSIDE_XVFB:-}" ]]; then
-    VINTREL_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 ${size}x24" "$@"
+    VINTREL_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$@"
   fi
 }
 
@@ -50,4 +51,296 @@ picture_difference() {
 # Whether the first number is below the second.
 is_below() {
   awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value < limit) }'
+}
+
+# ---------------------------------------------------------------------------------------------
+# Starting, keeping and ending the game
+
+# Makes a scratch folder in $work holding a link to the assets, and removes it at the end unless a
+# check failed: then its pictures are kept for a look and their place is printed.
+make_work_folder() {
+  local assets=$1
+  work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-e2e.XXXXXX")
+  ln -s "$assets" "$work/Assets"
+  trap 'keep_or_remove_work_folder' EXIT
+}
+
+keep_or_remove_work_folder() {
+  if [[ $failures -gt 0 || -n "${VINTREL_E2E_KEEP:-}" ]]; then
+    echo "pictures kept in $work"
+  else
+    rm -rf "$work"
+  fi
+}
+
+# start_game GAME: starts the game in $work, with its output in $work/game.stdout and .stderr, and
+# waits for its window; sets game_pid. Ends the script when no window appears.
+start_game() {
+  (cd "$work" && exec "$1" < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
+  game_pid=$!
+  if ! wait_for_window > /dev/null; then
+    fail "no window titled Vintrel appeared"
+    kill "$game_pid" 2> /dev/null || true
+    finish
+  fi
+}
+
+# Ends the script when the game is no longer running (it crashed or quit on its own).
+require_game_running() {
+  if ! kill -0 "$game_pid" 2> /dev/null; then
+    local code=0
+    wait "$game_pid" || code=$?
+    fail "the game ended on its own during the test, with exit code $code; it said: $(tail -n 3 "$work/game.stderr")"
+    finish
+  fi
+}
+
+# Presses Escape: the game must end with exit code 0 and print nothing.
+quit_game() {
+  require_game_running
+  xdotool key Escape
+  wait_for_exit "$game_pid"
+  if [[ $exit_code == running ]]; then
+    fail "still running after Escape"
+    kill "$game_pid"
+    return
+  fi
+  [[ $exit_code -eq 0 ]] || fail "exit code $exit_code after Escape"
+  [[ ! -s "$work/game.stdout" ]] || fail "the game printed '$(cat "$work/game.stdout")'"
+}
+
+# hold_key KEY SECONDS: holds KEY down for about that long.
+hold_key() {
+  xdotool keydown "$1"
+  sleep "$2"
+  xdotool keyup "$1"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The design area on the screen: 1920 x 1080 px with the origin at the centre, x right, y down,
+# scaled to fit the screen and centred on it.
+
+# use_screen WIDTHxHEIGHT: the screen the helpers below map the design area onto.
+use_screen() {
+  screen_width=${1%x*}
+  screen_height=${1#*x}
+}
+
+# to_screen X Y: prints the screen pixel (column row) that shows the design point (X, Y).
+to_screen() {
+  awk -v x="$1" -v y="$2" -v w="$screen_width" -v h="$screen_height" 'BEGIN {
+    f = 1920 / w; if (1080 / h > f) f = 1080 / h
+    printf "%d %d\n", int(x / f + w / 2), int(y / f + h / 2) }'
+}
+
+# screen_box X0 Y0 X1 Y1: prints the crop geometry (WxH+X+Y) of the screen pixels that show the
+# design rectangle from (X0, Y0) to (X1, Y1).
+screen_box() {
+  awk -v x0="$1" -v y0="$2" -v x1="$3" -v y1="$4" -v w="$screen_width" -v h="$screen_height" 'BEGIN {
+    f = 1920 / w; if (1080 / h > f) f = 1080 / h
+    left = int(x0 / f + w / 2); top = int(y0 / f + h / 2)
+    right = int(x1 / f + w / 2 + 0.5); bottom = int(y1 / f + h / 2 + 0.5)
+    if (right <= left) right = left + 1
+    if (bottom <= top) bottom = top + 1
+    printf "%dx%d+%d+%d\n", right - left, bottom - top, left, top }'
+}
+
+# ---------------------------------------------------------------------------------------------
+# Pictures of the screen. PPM: writing PNG takes seconds on a busy machine.
+
+# take_screenshot FILE.ppm
+take_screenshot() {
+  import -window root "$1"
+}
+
+# take_still_screenshot FILE.ppm: the per-pixel median of three screenshots about 0.35 s apart.
+# Snowflakes fall about 35 px in that time, more than their 24 px size, so a flake mostly covers a
+# pixel in only one of the three and drops out (now and then two flakes leave a remnant); whatever
+# stands still stays.
+take_still_screenshot() {
+  local base=${1%.*}
+  take_screenshot "$base.1.ppm"
+  sleep 0.35
+  take_screenshot "$base.2.ppm"
+  sleep 0.35
+  take_screenshot "$base.3.ppm"
+  convert "$base.1.ppm" "$base.2.ppm" "$base.3.ppm" -evaluate-sequence median "$1"
+}
+
+# pixel_colour FILE X Y: prints "R G B" (0-255) of the screen pixel showing the design point (X, Y).
+pixel_colour() {
+  local column row
+  read -r column row < <(to_screen "$2" "$3")
+  convert "$1" -format '%[fx:int(255*p{'"$column,$row"'}.r+0.5)] %[fx:int(255*p{'"$column,$row"'}.g+0.5)] %[fx:int(255*p{'"$column,$row"'}.b+0.5)]\n' info:
+}
+
+# box_pixels FILE GEOMETRY: prints "COLUMN ROW R G B" (0-255, place within the box) for every
+# pixel of a small crop.
+box_pixels() {
+  convert "$1" -crop "$2" +repage -depth 8 txt:- |
+    awk -F'[ ,:()]+' 'NR > 1 { print $1, $2, $3, $4, $5 }'
+}
+
+# colour_mask FILE GEOMETRY LOW HIGH OUT: writes a black-and-white picture of the crop, white where
+# each of red, green and blue lies within LOW and HIGH ("R,G,B", 0-255, both included).
+colour_mask() {
+  local file=$1 geometry=$2 out=$5 low high
+  IFS=, read -r -a low <<< "$3"
+  IFS=, read -r -a high <<< "$4"
+  local steps=() channel
+  for channel in 0 1 2; do
+    steps+=( \( -clone "$channel" -threshold "$(awk -v v="${low[$channel]}" 'BEGIN { print (v - 0.5) / 2.55 }')%" \)
+             \( -clone "$channel" -threshold "$(awk -v v="${high[$channel]}" 'BEGIN { print (v + 0.5) / 2.55 }')%" -negate \) )
+  done
+  convert "$file" -crop "$geometry" +repage -alpha off -separate "${steps[@]}" -delete 0-2 \
+    -evaluate-sequence min "$out"
+}
+
+# changed_mask A B GEOMETRY LEVEL OUT: white where some channel of the two pictures differs by more
+# than LEVEL (0-255) within the crop.
+changed_mask() {
+  convert "$1" "$2" -crop "$3" +repage -alpha off -compose difference -composite -separate \
+    -evaluate-sequence max -threshold "$(awk -v v="$4" 'BEGIN { print (v + 0.5) / 2.55 }')%" "$5"
+}
+
+# white_count MASK: the number of white pixels of a black-and-white picture.
+white_count() {
+  convert "$1" -format '%[fx:int(mean*w*h+0.5)]\n' info:
+}
+
+# both_masks A B OUT: white where both masks are white.
+both_masks() {
+  convert "$1" "$2" -compose multiply -composite "$3"
+}
+
+# column_counts MASK: prints "COLUMN COUNT" for every column of a black-and-white picture: how many
+# of its pixels are white.
+column_counts() {
+  local height
+  height=$(identify -format '%h' "$1")
+  convert "$1" -scale "$(identify -format '%w' "$1")x1!" -depth 16 txt:- |
+    awk -F'[ ,:()]+' -v height="$height" 'NR > 1 { printf "%d %d\n", $1, $3 / 65535 * height + 0.5 }'
+}
+
+# mean_saturation FILE [GEOMETRY]: the mean HSL saturation (0-1) of the picture or of a crop of it.
+mean_saturation() {
+  convert "$1" -crop "${2:-100%x100%+0+0}" +repage -alpha off -sample 25% -colorspace HSL -channel G -separate \
+    -format '%[fx:mean]\n' info:
+}
+
+# screen_background ASSETS OUT: the background picture scaled to the screen as the game shows it (on
+# a 16:9 screen; others get bands).
+screen_background() {
+  local assets=$1 out=$2
+  convert "$assets/Texture/Background.png" -resize "${screen_width}x${screen_height}!" -alpha off "$out"
+}
+
+# Whether the first number is at least the second.
+is_at_least() {
+  awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value >= limit) }'
+}
+
+# region_difference A B GEOMETRY: the normalised root-mean-square difference of two pictures within
+# a crop, from 0 (same) to 1.
+region_difference() {
+  convert "$1" "$2" -crop "$3" +repage -alpha off -metric RMSE -compare -format '%[distortion]\n' info:
+}
+
+# turn_angle BEFORE AFTER X Y INNER OUTER [MASK]: by how much the things in the ring from radius
+# INNER to OUTER around the design point (X, Y) turned about it from BEFORE to AFTER, two still
+# pictures: prints "ANGLE FIT SECOND", the angle in degrees (-180 to 180, clockwise on the screen
+# positive) to a quarter degree, the mean gray difference (0-255) of what the world draws over the
+# background (in $background) at that angle, and at the best angle more than 8 degrees away from it.
+# MASK, a picture of the screen, is black where things are left out (they do not turn with the rest).
+# Set turn_columns=360 (and turn_rows=12) for whole degrees in a third of the time.
+turn_angle() {
+  local before=$1 after=$2 inner=$5 outer=$6 mask=${7:-}
+  if [[ -z $mask ]]; then
+    mask=$work/no-mask.pgm
+    convert -size "${screen_width}x${screen_height}" xc:white "$mask"
+  fi
+  # Only the square around the ring is worked on.
+  local box left top x y
+  box=$(screen_box "$(($3 - outer))" "$(($4 - outer))" "$(($3 + outer))" "$(($4 + outer))")
+  IFS=x+ read -r _ _ left top <<< "$box"
+  read -r x y < <(to_screen "$3" "$4")
+  local ring=(-colorspace gray +distort DePolar
+              "$(awk -v f="$(design_factor)" -v o="$outer" -v i="$inner" 'BEGIN { print o / f "," i / f }') $((x - left)),$((y - top))"
+              +repage -resize "${turn_columns:-1440}x${turn_rows:-24}!" -compress none pgm:-)
+  {
+    convert "$before" "${background:?the background picture scaled to the screen}" -crop "$box" +repage -compose difference -composite "${ring[@]}"
+    convert "$after" "$background" -crop "$box" +repage -compose difference -composite "${ring[@]}"
+    convert "$mask" -crop "$box" +repage "${ring[@]}"
+  } | awk '
+    # Three plain PGMs: before, after and the mask, unrolled into columns of a quarter (or a whole)
+    # degree, counterclockwise on the screen, and rows from the inside out.
+    { for (i = 1; i <= NF; i++) value[count++] = $i }
+    END {
+      at = 0
+      for (picture = 0; picture < 3; picture++) {
+        at++; width = value[at++]; height = value[at++]; scale = 255 / value[at++]
+        for (i = 0; i < width * height; i++) gray[picture, i] = value[at++] * scale
+      }
+      steps = width / 360
+      # Whole degrees on columns of a degree first, then the five best places in full.
+      for (picture = 0; picture < 3; picture++)
+        for (i = 0; i < 360 * height; i++) {
+          sum = 0
+          for (k = 0; k < steps; k++) sum += gray[picture, int(i / 360) * width + (i % 360) * steps + k]
+          coarse[picture, i] = sum / steps
+        }
+      for (angle = -180; angle < 180; angle++) rough[angle] = difference(1, 360, angle)
+      for (candidate = 0; candidate < 5; candidate++) {
+        found = ""
+        for (angle = -180; angle < 180; angle++)
+          if (!(angle in taken) && (found == "" || rough[angle] < rough[found])) found = angle
+        for (angle = found - 3; angle <= found + 3; angle++) taken[(angle + 540) % 360 - 180] = 1
+        for (k = -steps; k <= steps; k++) fine[found * steps + k] = difference(0, width, found * steps + k)
+      }
+      best = ""
+      for (shift in fine) if (best == "" || fine[shift] < fine[best]) best = shift
+      second = ""
+      for (shift in fine) {
+        apart = (shift - best) / steps; if (apart < 0) apart = -apart; if (apart > 180) apart = 360 - apart
+        if (apart > 8 && (second == "" || fine[shift] < fine[second])) second = shift
+      }
+      angle = best / steps; if (angle >= 180) angle -= 360; if (angle < -180) angle += 360
+      printf "%.2f %.2f %.2f\n", angle, fine[best], second == "" ? 255 : fine[second]
+    }
+    # The mean difference of BEFORE and AFTER turned back by shift columns, where neither is masked.
+    function difference(rough, columns, shift,   sum, n, row, column, moved, here, there, d) {
+      for (row = 0; row < height; row++)
+        for (column = 0; column < columns; column++) {
+          # Turned clockwise, what stood in column c stands in column c - shift.
+          moved = (column - shift + 4 * columns) % columns
+          here = row * columns + column; there = row * columns + moved
+          if (rough) {
+            if (coarse[2, here] < 254 || coarse[2, there] < 254) continue
+            d = coarse[0, here] - coarse[1, there]
+          } else {
+            if (gray[2, here] < 128 || gray[2, there] < 128) continue
+            d = gray[0, here] - gray[1, there]
+          }
+          sum += d < 0 ? -d : d; n++
+        }
+      return n ? sum / n : 255
+    }'
+}
+
+# Design px per screen px.
+design_factor() {
+  awk -v w="$screen_width" -v h="$screen_height" 'BEGIN { f = 1920 / w; if (1080 / h > f) f = 1080 / h; print f }'
+}
+
+# trail_sparks PICTURE: the number of orange or yellow pixels (red at least 150, green 60 to 230,
+# blue at most 50) of the sled's trail above the wheel and below the HUD, leaving out those within
+# 20 px of the sled's deep red: its gold trim and yellow parcel would count too.
+trail_sparks() {
+  local box
+  box=$(screen_box -400 -495 400 -330)
+  colour_mask "$1" "$box" 150,60,0 255,230,50 "$1.orange.pgm"
+  colour_mask "$1" "$box" 110,0,0 255,45,60 "$1.red.pgm"
+  convert "$1.red.pgm" -morphology Dilate Disk:20 -negate "$1.free.pgm"
+  both_masks "$1.orange.pgm" "$1.free.pgm" "$1.sparks.pgm"
+  white_count "$1.sparks.pgm"
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game on a virtual screen of the given size: the window titled "Vintrel" must show
-# the whole background, and Escape or a close request must end the game quietly with exit code 0.
+# the whole 1920 x 1080 design area scaled to the screen, and Escape or a close request must end the
+# game quietly with exit code 0.
 # Usage: window.sh GAME ASSETS WIDTHxHEIGHT CLOSE_REQUEST_TOOL
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
@@ -10,13 +11,58 @@ game=$1
 assets=$2
 size=$3
 send_close_request=$4
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-ln -s "$assets" "$work/Assets"
+make_work_folder "$assets"
+use_screen "$size"
+screen_background "$assets" "$work/background.ppm"
 
-# The background scaled to the screen is what the player must see (the view keeps the whole
-# 1920 x 1080 design area visible, whatever the screen).
-convert "$assets/Texture/Background.png" -resize "$size!" "$work/expected.png"
+# The share (0-1) of the pixels in a design rectangle that have the colour of the wave's progress
+# bar: strongly red or strongly green. The sky around the bar is nearly black.
+bar_share() {
+  local picture=$1; shift
+  box_pixels "$picture" "$(screen_box "$@")" | awk '{
+    r = $3; g = $4; b = $5
+    high = r > g ? r : g; low = r > g ? g : r
+    if (high >= 100 && high - low >= 80 && b <= high - 60) bar++
+    all++
+  } END { printf "%.2f\n", bar / all }'
+}
+
+# check_bar PICTURE NAME X0 Y0 X1 Y1 WANTED: WANTED is "bar" (at least 70 % bar-coloured) or "sky"
+# (at most 10 %).
+check_bar() {
+  local picture=$1 name=$2 wanted=$7 share
+  share=$(bar_share "$picture" "$3" "$4" "$5" "$6")
+  if [[ $wanted == bar ]]; then
+    is_at_least "$share" 0.7 || fail "$name: the progress bar is missing $3,$4..$5,$6 (design px): only $share of it has the bar's colour"
+  else
+    is_below "$share" 0.1 || fail "$name: the progress bar reaches beyond its place, to $3,$4..$5,$6 (design px): $share of it has the bar's colour"
+  fi
+}
+
+# The whole design area must show, scaled to the screen: the HUD's bar runs from x = -900 to 900 at
+# y = -520 to -508 (design px), so it must be there just inside both ends and not just beyond them,
+# nor above or below it. A view that cropped the centre, or scaled or shifted it, would fail.
+check_display() {
+  local name=$1 picture=$work/$1.ppm
+  take_still_screenshot "$picture"
+  check_bar "$picture" "$name" -898 -517 -886 -511 bar
+  check_bar "$picture" "$name" 886 -517 898 -511 bar
+  check_bar "$picture" "$name" -8 -517 8 -511 bar
+  check_bar "$picture" "$name" -935 -517 -908 -511 sky
+  check_bar "$picture" "$name" 908 -517 935 -511 sky
+  check_bar "$picture" "$name" -8 -538 8 -528 sky
+  check_bar "$picture" "$name" -8 -502 8 -492 sky
+
+  # Low at both sides of the wheel the world draws little (snow, now and then a sugar stick): there
+  # the background must show, scaled to the screen. A 20 px shift differs by about 0.15 there, the
+  # centre of the background unscaled on a 1280 x 720 screen by about 0.4.
+  local box difference
+  for box in "-620 280 -340 530" "340 280 620 530"; do
+    # shellcheck disable=SC2086  # the box is four numbers
+    difference=$(region_difference "$picture" "$work/background.ppm" "$(screen_box $box)")
+    is_below "$difference" 0.06 || fail "$name: the background at $box (design px) differs from the one scaled to the screen by $difference"
+  done
+}
 
 # check_quit NAME QUIT_COMMAND
 check_quit() {
@@ -29,10 +75,7 @@ check_quit() {
     return
   fi
   sleep 1
-  import -window root "$work/$name.png"
-  local difference
-  difference=$(picture_difference "$work/$name.png" "$work/expected.png")
-  is_below "$difference" 0.02 || fail "$name: the screen differs from the background by $difference"
+  check_display "$name"
 
   eval "$quit"
   wait_for_exit "$pid"

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Fires the cannon of the real game: with the wheel at rest at its start (the cannon pointing right),
+# holding Up must put dark iron cannon balls on the cannon's line right of the wheel, one every 25
+# steps flying outwards at 200 px/s, so about 83 px apart; after Up is let go they fly on outwards.
+# Usage: firing.sh GAME ASSETS
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/lib.sh"
+run_inside_xvfb 1920x1080 "$0" "$@"
+
+game=$1
+assets=$2
+make_work_folder "$assets"
+use_screen 1920x1080
+
+# Where balls are looked for (design px): along the cannon's line from just beyond its muzzle
+# (365.5 px from the centre) to short of the nearest snowmen, whose hats are black too (their bodies
+# start 640 px from the centre).
+line_left=380
+line_right=635
+
+# balls PICTURE: prints the x (design px) of the centre of every cannon ball on the line, left to
+# right. A ball is a run of 12 to 40 columns of very dark pixels (no channel above 56: the sky there
+# is at least 67 blue), at least 8 of them in its darkest column; snowflakes are white, and a sugar
+# stick has only a thin dark outline.
+balls() {
+  colour_mask "$1" "$(screen_box "$line_left" -15 "$line_right" 15)" 0,0,0 56,56,56 "$1.dark.pgm"
+  column_counts "$1.dark.pgm" | awk -v left="$line_left" '
+    function close_run() {
+      if (start != "" && end - start + 1 >= 12 && end - start + 1 <= 40 && peak >= 8)
+        printf "%d\n", left + (start + end) / 2
+      start = ""
+    }
+    # Runs may have gaps of up to 5 columns where a snowflake lies over a ball.
+    $2 >= 2 { if (start != "" && $1 - end > 6) close_run(); if (start == "") { start = $1; peak = 0 } end = $1; if ($2 > peak) peak = $2 }
+    END { close_run() }'
+}
+
+start_game "$game"
+sleep 1
+take_screenshot "$work/before.ppm"
+before=$(balls "$work/before.ppm" | xargs)
+[[ -z $before ]] || fail "before firing, something dark already lies on the cannon's line at x = $before"
+
+# Held for 1.2 s: balls at 0, 25, 50 and 75 steps (at least two of them on the line, even when the
+# game looks at the keys only now and then). The pictures are taken after letting go, so that
+# no ball is fired meanwhile.
+hold_key Up 1.2
+take_screenshot "$work/fired.ppm"
+fired=$(balls "$work/fired.ppm" | xargs)
+echo "cannon balls at x = ${fired:-none} just after firing (design px)"
+# On a busy machine the game draws few frames, so a picture may show a frame from a while ago: the
+# balls are looked at every quarter second until the innermost has gone 40 px farther out.
+# How far the innermost ball lies farther out in the later picture.
+innermost_moved() {
+  echo $((${later%% *} - ${fired%% *}))
+}
+later=
+for shot in 1 2 3 4 5 6; do
+  sleep 0.25
+  take_screenshot "$work/later-$shot.ppm"
+  later=$(balls "$work/later-$shot.ppm" | xargs)
+  echo "$((shot * 250)) ms later: ${later:-none}"
+  if [[ -z $fired || -z $later ]] || ! is_below "$(innermost_moved)" 40; then break; fi
+done
+require_game_running
+quit_game
+
+read -r -a fired_balls <<< "$fired"
+if [[ ${#fired_balls[@]} -lt 2 ]]; then
+  fail "after holding Up for 1.2 s, ${#fired_balls[@]} cannon ball(s) on the cannon's line instead of at least 2"
+else
+  for ((i = 1; i < ${#fired_balls[@]}; i++)); do
+    gap=$((fired_balls[i] - fired_balls[i - 1]))
+    [[ $gap -ge 70 && $gap -le 100 ]] ||
+      fail "cannon balls $gap px apart instead of about 83 (200 px/s for 25 steps)"
+  done
+fi
+if [[ -z $later ]]; then
+  fail "soon after firing no cannon ball is left on the cannon's line"
+elif [[ -n $fired ]]; then
+  moved=$(innermost_moved)
+  [[ $moved -ge 40 ]] || fail "the innermost cannon ball moved by $moved px instead of outwards"
+fi
+finish

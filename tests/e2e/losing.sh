@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Leaves the real game alone until the snowmen's sugar sticks have put out all of the wheel's bulbs:
+# "Dream Over" must appear and the picture must turn gray, but for the snow and the sled's trail,
+# while the game keeps running (the snow still falls, the sled still flies), and Escape must still
+# end it with exit code 0.
+# Usage: losing.sh GAME ASSETS
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/lib.sh"
+run_inside_xvfb 1920x1080 "$0" "$@"
+
+game=$1
+assets=$2
+make_work_folder "$assets"
+use_screen 1920x1080
+
+# The mean saturation of the whole screen: about 0.5 in colour (the night sky is deep blue, the
+# wheel gold and green), 0 in grayscale; the snow stays white either way.
+colourful=0.3
+gray=0.03
+# How long the wheel may hold out: three waves of snowmen usually put it out within a minute.
+longest=150
+
+start_game "$game"
+started=$SECONDS
+sleep 1
+take_screenshot "$work/start.ppm"
+saturation=$(mean_saturation "$work/start.ppm")
+echo "at the start the mean saturation is $saturation"
+is_at_least "$saturation" "$colourful" || fail "the game does not start in colour (mean saturation $saturation)"
+
+cp "$work/start.ppm" "$work/colour.ppm"
+# One screenshot every two seconds: few X connections, so as not to disturb the game's own.
+while true; do
+  sleep 2
+  require_game_running
+  take_screenshot "$work/now.ppm"
+  saturation=$(mean_saturation "$work/now.ppm")
+  is_below "$saturation" "$gray" && break
+  if ((SECONDS - started > longest)); then
+    fail "still in colour after $longest s (mean saturation $saturation)"
+    mv "$work/now.ppm" "$work/last.ppm"
+    quit_game
+    finish
+  fi
+  mv "$work/now.ppm" "$work/colour.ppm"
+done
+mv "$work/now.ppm" "$work/gray.ppm"
+echo "gray after about $((SECONDS - started)) s (mean saturation $saturation)"
+
+# "Dream Over" in huge white letters across the middle of the screen: its "re" lies between the wheel
+# and the snowmen on the left. Pure white there is text: snowflakes are at most 80 % opaque.
+count_white_text() {
+  colour_mask "$1" "$(screen_box -600 -150 -350 50)" 240,240,240 255,255,255 "$1.white.pgm"
+  white_count "$1.white.pgm"
+}
+text_before=$(count_white_text "$work/colour.ppm")
+text_after=$(count_white_text "$work/gray.ppm")
+echo "pure white pixels where \"Dream Over\" stands: $text_before before, $text_after after"
+[[ $text_after -ge 4000 && $text_before -lt 1000 ]] || fail "no \"Dream Over\" across the middle of the screen"
+
+# The game goes on in gray: a second later the snow has moved on, and it is still gray.
+sleep 1
+require_game_running
+take_screenshot "$work/gray-later.ppm"
+saturation=$(mean_saturation "$work/gray-later.ppm")
+is_below "$saturation" "$gray" || fail "the picture turned back to colour (mean saturation $saturation)"
+difference=$(region_difference "$work/gray.ppm" "$work/gray-later.ppm" 100%x100%+0+0)
+echo "the gray pictures a second apart differ by $difference"
+is_at_least "$difference" 0.005 || fail "the picture stands still after Dream Over (difference $difference)"
+
+# The sled's trail keeps its colours: flown up from its start, the sled leaves yellow and orange
+# sparks behind it in the gray picture.
+require_game_running
+sparks_before=$(trail_sparks "$work/gray-later.ppm")
+xdotool keydown W
+sleep 0.4
+take_screenshot "$work/flying.ppm"
+xdotool keyup W
+sparks=$(trail_sparks "$work/flying.ppm")
+echo "trail sparks in colour: $sparks_before before flying, $sparks while flying"
+[[ $sparks_before -lt 30 ]] || fail "orange or yellow pixels above the wheel in the gray picture"
+[[ $sparks -ge 120 ]] || fail "no trail of coloured sparks behind the sled in the gray picture"
+
+quit_game
+finish

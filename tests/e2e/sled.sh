@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Flies Santa's sled in the real game. It starts above the wheel, 400 px from the centre (in the
+# shield's rings, 300 to 450 px out), pointing up: A must turn it counterclockwise and D clockwise;
+# turned round, W must fly it down onto the wheel (it bounces off the rim), leaving a trail of
+# yellow and orange sparks, and S, pressed on the way, must build a tile of ice in the rings.
+# Usage: sled.sh GAME ASSETS
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/lib.sh"
+run_inside_xvfb 1920x1080 "$0" "$@"
+
+game=$1
+assets=$2
+make_work_folder "$assets"
+use_screen 1920x1080
+background=$work/background.ppm
+screen_background "$assets" "$background"
+centre=$(to_screen 0 0 | tr ' ' ,)
+convert -size "${screen_width}x${screen_height}" xc:black -fill white \
+  -draw "circle $centre $(to_screen 450 0 | tr ' ' ,)" -fill black \
+  -draw "circle $centre $(to_screen 300 0 | tr ' ' ,)" "$work/rings.pgm"
+
+# heading PICTURE: by how many degrees (clockwise, -180 to 180) the sled at its start has turned
+# since the picture at rest; its picture is 100 x 60 px and turns about its middle.
+heading() {
+  local angle fit second
+  read -r angle fit second < <(turn_columns=360 turn_rows=12 turn_angle "$run/rest.ppm" "$1" 0 -400 8 60)
+  if is_at_least "$second" "$(awk -v fit="$fit" 'BEGIN { print fit * 1.2 }')"; then
+    echo "$angle"
+  else
+    echo "unknown (best at $angle degrees, difference $fit, next $second)"
+  fi
+}
+
+# check_turn FROM TO KEY SIGN: the sled must have turned from picture FROM to picture TO, while KEY
+# was held, the way SIGN says (1 clockwise, -1 counterclockwise), by 8 to 179 degrees.
+check_turn() {
+  local from to change
+  from=$(heading "$run/$1.ppm")
+  to=$(heading "$run/$2.ppm")
+  if [[ $from == unknown* || $to == unknown* ]]; then
+    fail "cannot tell which way the sled points: $from; $to"
+    return
+  fi
+  change=$(awk -v from="$from" -v to="$to" 'BEGIN { d = to - from; while (d > 180) d -= 360; while (d <= -180) d += 360; print d }')
+  echo "$3 turned the sled by $change degrees (clockwise positive), to $to since the start"
+  is_at_least "$(awk -v c="$change" -v s="$4" 'BEGIN { print c * s }')" 8 ||
+    fail "$3 turned the sled by $change degrees (clockwise positive)"
+}
+
+# sled_at_start PICTURE: the number of pixels of the sled's deep red paint (red at least 110, green at
+# most 45, blue at most 60) around its start: about 750 while it stands there, 0 once it has gone
+# (now and then a red-and-white sugar stick flies by).
+sled_at_start() {
+  colour_mask "$1" "$(screen_box -40 -460 40 -340)" 110,0,0 255,45,60 "$1.sled.pgm"
+  white_count "$1.sled.pgm"
+}
+
+# new_ice PICTURE: the number of ice-blue pixels (blue at least 150, green at least 110, red at most
+# 210) in the shield's rings (radius 300 to 450) that were not so at rest, in patches too big for
+# snowflakes: about 5000 for a tile, 2000 when the sled stands on it.
+new_ice() {
+  colour_mask "$1" 100%x100%+0+0 0,110,150 210,255,255 "$1.ice.pgm"
+  colour_mask "$run/rest.ppm" 100%x100%+0+0 0,110,150 210,255,255 "$run/rest.ice.pgm"
+  convert "$1.ice.pgm" \( "$run/rest.ice.pgm" -negate \) "$work/rings.pgm" -evaluate-sequence min \
+    -morphology Erode Disk:4 "$1.new-ice.pgm"
+  white_count "$1.new-ice.pgm"
+}
+
+# fly RUN: one game from its start, its pictures in $work/RUN. The snowmen are at work meanwhile and
+# now and then win within 20 s: then the picture turns gray, and this returns 1.
+fly() {
+  run=$work/$1
+  mkdir -p "$run"
+  start_game "$game"
+  sleep 1
+  take_still_screenshot "$run/rest.ppm"
+
+  # While A or D is held the sled turns 5 degrees a step, coasting included: 0.15 s make about 45
+  # degrees, 0.3 s 90; how many steps see a key held depends on when the game gets to draw its frames
+  # (here 10 to 30 % more). Then a last turn brings it round, to point down at the wheel: within the
+  # 48 degrees either side of that which bring it onto the wheel from its start.
+  hold_key A 0.15
+  sleep 0.6
+  take_screenshot "$run/a.ppm"
+  hold_key D 0.3
+  sleep 0.6
+  take_screenshot "$run/d1.ppm"
+  hold_key D 0.3
+  sleep 1
+  take_screenshot "$run/d2.ppm"
+  local turned remaining
+  turned=$(heading "$run/d2.ppm")
+  if [[ $turned != unknown* ]]; then
+    remaining=$(awk -v t="$turned" 'BEGIN { d = 180 - t; while (d > 180) d -= 360; while (d <= -180) d += 360; print d }')
+    if is_at_least "$remaining" 10; then
+      hold_key D "$(awk -v r="$remaining" 'BEGIN { print r / 330 }')"
+    elif is_below "$remaining" -10; then
+      hold_key A "$(awk -v r="$remaining" 'BEGIN { print -r / 330 }')"
+    fi
+  fi
+  sleep 1
+  take_screenshot "$run/round.ppm"
+
+  # Down onto the wheel, which it bounces off, with W held: on its way from 400 px to 300 px from the
+  # centre and on the rim it stays in the rings, where S builds. S is held for a second, as on a busy
+  # machine the game may not look at the keys for a few tenths of a second. (Held much longer, the
+  # sled would be gone: pushed onto the round wheel it slides off sideways.)
+  xdotool keydown W
+  sleep 0.35
+  take_screenshot "$run/flying-1.ppm"
+  xdotool keydown S
+  sleep 0.2
+  take_screenshot "$run/flying-2.ppm"
+  sleep 0.8
+  xdotool keyup S
+  xdotool keyup W
+  sleep 1.5
+  require_game_running
+  take_still_screenshot "$run/built.ppm"
+  quit_game
+
+  local saturation
+  saturation=$(mean_saturation "$run/built.ppm")
+  if is_below "$saturation" 0.1; then
+    echo "$1: the snowmen put out the wheel's lights before the end (the picture is gray)"
+    return 1
+  fi
+
+  check_turn rest a A -1
+  check_turn a d1 D 1
+  check_turn d1 d2 D 1
+  local round
+  round=$(heading "$run/round.ppm")
+  echo "turned round by $round degrees before flying down"
+
+  local at_rest built
+  at_rest=$(sled_at_start "$run/rest.ppm")
+  built=$(sled_at_start "$run/built.ppm")
+  echo "the sled's red around its start: $at_rest pixels at rest, $built after the flight"
+  [[ $at_rest -ge 400 ]] || fail "no sled at its start (0, -400)"
+  [[ $built -le 150 ]] || fail "the sled has not left its start"
+
+  # A sugar stick's red hides sparks near it as well: the better of two pictures counts.
+  local sparks_rest sparks_turned sparks_flying_1 sparks_flying_2
+  sparks_rest=$(trail_sparks "$run/rest.ppm")
+  sparks_turned=$(trail_sparks "$run/round.ppm")
+  sparks_flying_1=$(trail_sparks "$run/flying-1.ppm")
+  sparks_flying_2=$(trail_sparks "$run/flying-2.ppm")
+  echo "trail sparks: $sparks_rest at rest, $sparks_turned turned on the spot, $sparks_flying_1 and $sparks_flying_2 in flight"
+  [[ $sparks_rest -lt 30 && $sparks_turned -lt 30 ]] || fail "sparks around the sled before it moves"
+  [[ $sparks_flying_1 -ge 60 || $sparks_flying_2 -ge 60 ]] || fail "no trail of sparks behind the flying sled"
+
+  local ice_turned ice_built
+  ice_turned=$(new_ice "$run/round.ppm")
+  ice_built=$(new_ice "$run/built.ppm")
+  echo "new ice-blue pixels in the shield's rings: $ice_turned before S, $ice_built after"
+  [[ $ice_turned -lt 100 ]] || fail "ice in the shield's rings before S"
+  [[ $ice_built -ge 800 ]] || fail "no tile of ice in the shield's rings after S"
+}
+
+fly first || fly second || fail "the snowmen won twice before the sled had built its tile"
+finish

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Turns the wheel of the real game: holding Right must turn it, and the cannon on its rim, clockwise
+# on the screen; holding Left counterclockwise. The game starts with the cannon pointing right.
+# Usage: turning.sh GAME ASSETS
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/lib.sh"
+run_inside_xvfb 1920x1080 "$0" "$@"
+
+game=$1
+assets=$2
+make_work_folder "$assets"
+use_screen 1920x1080
+background=$work/background.ppm
+screen_background "$assets" "$background"
+
+# Left out of the comparison: Brisko below the centre (he turns round with the wheel's direction,
+# but does not turn with it) and the sled above the wheel (it stays where it is).
+convert -size "${screen_width}x${screen_height}" xc:white -fill black \
+  -draw "rectangle $(to_screen -170 120 | tr ' ' ,) $(to_screen 170 250 | tr ' ' ,)" \
+  -draw "rectangle $(to_screen -90 -470 | tr ' ' ,) $(to_screen 90 -300 | tr ' ' ,)" "$work/mask.pgm"
+
+# cannon_level PICTURE ANGLE: how much a 24 px square 345 px from the centre at ANGLE (degrees,
+# clockwise from right) differs from the background: much where the cannon's muzzle reaches beyond
+# the wheel's teeth (they end at 310), nearly nothing where the sky shows.
+cannon_level() {
+  local x y
+  read -r x y < <(awk -v a="$2" 'BEGIN { r = a * atan2(0, -1) / 180; printf "%d %d\n", 345 * cos(r), 345 * sin(r) }')
+  region_difference "$1" "$background" "$(screen_box $((x - 12)) $((y - 12)) $((x + 12)) $((y + 12)))"
+}
+
+# check_turn NAME BEFORE AFTER CANNON SIGN: CANNON is the cannon's angle in BEFORE; SIGN is 1 for
+# clockwise, -1 for counterclockwise. Sets cannon to the cannon's angle in AFTER.
+check_turn() {
+  local name=$1 sign=$5 angle fit second at_new at_old
+  # The ring from radius 200 to 390: the master gear's rim and teeth, the bulbs and the cannon (the
+  # small gears lie inside it).
+  read -r angle fit second < <(turn_angle "$2" "$3" 0 0 200 390 "$work/mask.pgm")
+  cannon=$(awk -v a="$4" -v b="$angle" 'BEGIN { print a + b }')
+  at_new=$(cannon_level "$3" "$cannon")
+  at_old=$(cannon_level "$3" "$4")
+  echo "$name: turned by $angle degrees (difference $fit there, $second at best elsewhere);" \
+    "at the cannon's new angle the picture differs from the background by $at_new, at its old one by $at_old"
+  # The best angle must stand out: the spokes repeat every 60 degrees, the bulbs every 25 and the
+  # teeth every 7.5, so only the whole ring tells the angle.
+  if ! is_at_least "$second" "$(awk -v fit="$fit" 'BEGIN { print fit * 1.3 }')"; then
+    fail "$name: cannot tell by how much the wheel turned (best at $angle degrees)"
+    return
+  fi
+  is_at_least "$(awk -v a="$angle" -v s="$sign" 'BEGIN { print a * s }')" 10 ||
+    fail "$name: the wheel turned by $angle degrees (clockwise on the screen is positive)"
+  # The cannon itself must have left its old angle for the new one.
+  is_at_least "$at_new" 0.15 || fail "$name: no cannon at its new angle"
+  is_below "$at_old" 0.05 || fail "$name: something still stands at the cannon's old angle"
+}
+
+start_game "$game"
+sleep 1
+take_still_screenshot "$work/rest.ppm"
+# 0.4 s of Right: about 13 degrees while held and about as much again while coasting (the speed
+# falls to 2 % each second), so the wheel is at rest again after 3 s.
+hold_key Right 0.4
+sleep 3
+require_game_running
+take_still_screenshot "$work/right.ppm"
+hold_key Left 0.4
+sleep 3
+require_game_running
+take_still_screenshot "$work/left.ppm"
+quit_game
+
+check_turn "Right" "$work/rest.ppm" "$work/right.ppm" 0 1
+check_turn "Left" "$work/right.ppm" "$work/left.ppm" "$cannon" -1
+finish
