@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vintrel needs and the machine lacks; does nothing when all are there.
-# With --test it also installs what the tests need (a virtual X server, key injection, screenshots).
+# With --test it also installs what the tests and benchmarks need (test libraries, callgrind, a virtual X
+# server, key injection).
 set -euo pipefail
 
 packages=(
@@ -9,7 +10,7 @@ packages=(
   sox libsox-fmt-all vorbis-tools abcmidi fluidsynth fluid-soundfont-gm        # sounds and music
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev libx11-dev xvfb xauth xdotool)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool)
 fi
 
 missing=()
