@@ -10,7 +10,7 @@ packages=(
   sox libsox-fmt-all vorbis-tools abcmidi fluidsynth fluid-soundfont-gm        # sounds and music
 )
 if [[ "${1:-}" == "--test" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool bsdextrautils)
 fi
 
 missing=()

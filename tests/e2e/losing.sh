@@ -28,7 +28,6 @@ saturation=$(mean_saturation "$work/start.ppm")
 echo "at the start the mean saturation is $saturation"
 is_at_least "$saturation" "$colourful" || fail "the game does not start in colour (mean saturation $saturation)"
 
-cp "$work/start.ppm" "$work/colour.ppm"
 # One screenshot every two seconds: few X connections, so as not to disturb the game's own.
 while true; do
   sleep 2
@@ -42,7 +41,6 @@ while true; do
     quit_game
     finish
   fi
-  mv "$work/now.ppm" "$work/colour.ppm"
 done
 mv "$work/now.ppm" "$work/gray.ppm"
 echo "gray after about $((SECONDS - started)) s (mean saturation $saturation)"
@@ -53,9 +51,9 @@ count_white_text() {
   colour_mask "$1" "$(screen_box -600 -150 -350 50)" 240,240,240 255,255,255 "$1.white.pgm"
   white_count "$1.white.pgm"
 }
-text_before=$(count_white_text "$work/colour.ppm")
+text_before=$(count_white_text "$work/start.ppm")
 text_after=$(count_white_text "$work/gray.ppm")
-echo "pure white pixels where \"Dream Over\" stands: $text_before before, $text_after after"
+echo "pure white pixels where \"Dream Over\" stands: $text_before at the start, $text_after now"
 [[ $text_after -ge 4000 && $text_before -lt 1000 ]] || fail "no \"Dream Over\" across the middle of the screen"
 
 # The game goes on in gray: a second later the snow has moved on, and it is still gray.
