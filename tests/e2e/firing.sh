@@ -69,10 +69,14 @@ read -r -a fired_balls <<< "$fired"
 if [[ ${#fired_balls[@]} -lt 2 ]]; then
   fail "after holding Up for 1.2 s, ${#fired_balls[@]} cannon ball(s) on the cannon's line instead of at least 2"
 else
+  # A ball hidden under snowflakes, or spent on a sugar stick crossing the line, leaves a gap of two
+  # spacings: every gap must be a whole number of spacings of about 83 px.
   for ((i = 1; i < ${#fired_balls[@]}; i++)); do
     gap=$((fired_balls[i] - fired_balls[i - 1]))
-    [[ $gap -ge 70 && $gap -le 100 ]] ||
-      fail "cannon balls $gap px apart instead of about 83 (200 px/s for 25 steps)"
+    spacings=$(((gap + 41) / 83))
+    off=$((gap - 83 * spacings))
+    [[ $spacings -ge 1 && ${off#-} -le $((15 * spacings)) ]] ||
+      fail "cannon balls $gap px apart instead of a multiple of about 83 (200 px/s for 25 steps)"
   done
 fi
 if [[ -z $later ]]; then
