@@ -59,9 +59,9 @@ void countParticles(benchmark::State& state, const thor::ParticleSystem& system)
 void SnowfallUpdate(benchmark::State& state)
 {
     thor::ParticleSystem snow;
-    setUpSnowfall(snow);
+    steadySnowfall(snow);
     for (auto _ : state)
-        snow.update(GameStep);
+        snow.update(TimeStep);
     countParticles(state, snow);
 }
 BENCHMARK(SnowfallUpdate);
@@ -70,11 +70,11 @@ void TrailUpdate(benchmark::State& state)
 {
     CirclingSled sled;
     thor::ParticleSystem trail;
-    setUpTrail(trail, sled);
+    steadyTrail(trail, sled);
     for (auto _ : state)
     {
         sled.advance();
-        trail.update(GameStep);
+        trail.update(TimeStep);
     }
     countParticles(state, trail);
 }
@@ -98,7 +98,7 @@ void drawEachIteration(benchmark::State& state, thor::ParticleSystem& system, co
 void SnowfallBuildVertices(benchmark::State& state)
 {
     thor::ParticleSystem snow;
-    setUpSnowfall(snow);
+    steadySnowfall(snow);
     VertexBuildOnlyTarget target;
     drawEachIteration(state, snow, graphics().snowflake, target);
 }
@@ -108,7 +108,7 @@ void TrailBuildVertices(benchmark::State& state)
 {
     CirclingSled sled;
     thor::ParticleSystem trail;
-    setUpTrail(trail, sled);
+    steadyTrail(trail, sled);
     VertexBuildOnlyTarget target;
     drawEachIteration(state, trail, graphics().spark, target);
 }
@@ -129,7 +129,7 @@ public:
 void SnowfallDrawFullHd(benchmark::State& state)
 {
     thor::ParticleSystem snow;
-    setUpSnowfall(snow);
+    steadySnowfall(snow);
     FullHdTarget target;
     drawEachIteration(state, snow, graphics().snowflake, target);
 }
@@ -139,7 +139,7 @@ void TrailDrawFullHd(benchmark::State& state)
 {
     CirclingSled sled;
     thor::ParticleSystem trail;
-    setUpTrail(trail, sled);
+    steadyTrail(trail, sled);
     FullHdTarget target;
     drawEachIteration(state, trail, graphics().spark, target);
 }

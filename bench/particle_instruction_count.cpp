@@ -50,9 +50,9 @@ int main(int argc, char** argv)
     CirclingSled sled;
     thor::ParticleSystem system;
     if (snowfall)
-        setUpSnowfall(system);
+        steadySnowfall(system);
     else
-        setUpTrail(system, sled);
+        steadyTrail(system, sled);
 
     // Even an empty texture needs a GL context, so the update workloads make none.
     std::optional<sf::Texture> texture;
@@ -74,7 +74,7 @@ int main(int argc, char** argv)
         if (vertices)
         {
             // As in the game: a step, then a draw that rebuilds the vertices. Only the draw is counted.
-            system.update(GameStep);
+            system.update(TimeStep);
             CALLGRIND_TOGGLE_COLLECT;
             target.draw(system);
             CALLGRIND_TOGGLE_COLLECT;
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
         else
         {
             CALLGRIND_TOGGLE_COLLECT;
-            system.update(GameStep);
+            system.update(TimeStep);
             CALLGRIND_TOGGLE_COLLECT;
         }
         particles += static_cast<double>(system.particleCount());

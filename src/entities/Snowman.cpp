@@ -4,6 +4,7 @@
 #include "app/Constants.hpp"
 #include "audio/SoundPlayer.hpp"
 #include "entities/Bullet.hpp"
+#include "presentation/DesignArea.hpp"
 #include "presentation/Scene.hpp"
 #include "presentation/SpriteOrigin.hpp"
 #include "world/Geometry.hpp"
@@ -28,7 +29,7 @@ constexpr float SwingAmplitude = 40.f;
 /// A sugar stick starts this far from the snowman's centre along the throw, px.
 constexpr float ThrowReach = 125.f;
 /// Snowmen turn round this far inside the top and bottom edges of the screen, px from the centre line.
-constexpr float TurnLimit = 1080.f * 0.5f - 20.f;
+constexpr float TurnLimit = DesignHeight * 0.5f - 20.f;
 
 } // namespace
 

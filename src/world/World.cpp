@@ -3,6 +3,7 @@
 #include "audio/SoundPlayer.hpp"
 #include "entities/Bullet.hpp"
 #include "entities/EntitySled.hpp"
+#include "presentation/DesignArea.hpp"
 #include "presentation/Scene.hpp"
 
 namespace
@@ -17,9 +18,6 @@ const sf::Vector2f SledStart(0.f, -400.f);
 constexpr float SledStartHeading = -90.f;
 /// Steps between two cannon shots.
 constexpr int CannonCooldownSteps = 25;
-/// The design area, px, centred on the origin.
-constexpr float DesignWidth = 1920.f;
-constexpr float DesignHeight = 1080.f;
 
 } // namespace
 

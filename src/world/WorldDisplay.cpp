@@ -3,6 +3,7 @@
 
 #include "app/Application.hpp"
 #include "entities/Entity.hpp"
+#include "presentation/DesignArea.hpp"
 #include "presentation/Scene.hpp"
 #include "presentation/SpriteOrigin.hpp"
 
@@ -19,11 +20,11 @@ constexpr float WaveLengthSteps = 1800.f;
 constexpr float BarLength = 1800.f;
 const sf::Vector2f BarPosition(-900.f, -520.f);
 /// The black masks hide whatever lies beyond the design area above and below it.
-constexpr float MaskOffset = 1080.f;
+constexpr float MaskOffset = DesignHeight;
 /// Steps the "Next Wave ..." banner runs; it crosses three screen widths in that time.
 constexpr int BannerSteps = 60;
 constexpr float BannerStartX = 1200.f;
-constexpr float BannerTravel = 1920.f * 3.f;
+constexpr float BannerTravel = DesignWidth * 3.f;
 constexpr float BannerY = -400.f;
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "entities/PowerUp.hpp"
 #include "entities/Snowman.hpp"
+#include "presentation/DesignArea.hpp"
 #include "world/Geometry.hpp"
 
 #include <thor/Random.hpp>
@@ -20,10 +21,10 @@ constexpr int FullHealth = 10;
 /// Steps the "Next Wave ..." banner runs.
 constexpr int BannerSteps = 60;
 /// Snowmen appear this far left or right of the centre line, px: 20 to 220 px inside the screen edge.
-constexpr float SnowmanMinX = 1920.f * 0.5f - 220.f;
-constexpr float SnowmanMaxX = 1920.f * 0.5f - 20.f;
+constexpr float SnowmanMinX = DesignWidth * 0.5f - 220.f;
+constexpr float SnowmanMaxX = DesignWidth * 0.5f - 20.f;
 /// ... and up to this far above or below it.
-constexpr float SnowmanSpreadY = 1080.f * 0.5f - 20.f;
+constexpr float SnowmanSpreadY = DesignHeight * 0.5f - 20.f;
 /// Power-ups appear within these bounds, px ...
 constexpr float PowerUpMaxX = 720.f;
 constexpr float PowerUpMaxY = 490.f;
