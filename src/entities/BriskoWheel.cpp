@@ -30,8 +30,8 @@ constexpr int HeroFrameWidth = 326;
 constexpr int HeroFrameHeight = 116;
 /// Brisko's frame starts this far below the centre, px.
 constexpr float HeroTopBelowCentre = 128.f;
-/// Health bulbs: how many, on which circle (px), how far apart (degrees).
-constexpr int BulbCount = 10;
+/// Health bulbs: one per point of full health, on this circle (px), this far apart (degrees).
+constexpr int BulbCount = BriskoWheel::FullHealth;
 constexpr float BulbCircleRadius = 260.f;
 constexpr float BulbSpacing = 25.f;
 /// Change of the treasure's alpha per step.
@@ -40,7 +40,7 @@ constexpr int BlinkSpeed = 5;
 } // namespace
 
 BriskoWheel::BriskoWheel(Application& application)
-: Entity(10, {0.f, 0.f}, 0.f)
+: Entity(FullHealth, {0.f, 0.f}, 0.f)
 {
     auto& textures = application.assets.textures;
     setupGear(0, textures[TextureId::MasterGear], {0.f, 0.f}, 1.f);
@@ -69,7 +69,7 @@ BriskoWheel::BriskoWheel(Application& application)
     for (int frame = 0; frame < HeroFrameCount; ++frame)
         heroAnimation.addFrame(1.f, {0, HeroFrameHeight * frame, HeroFrameWidth, HeroFrameHeight});
 
-    health = 10;
+    health = FullHealth;
     cannonCooldown = 0;
 }
 

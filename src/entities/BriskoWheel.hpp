@@ -18,6 +18,9 @@ class BriskoWheel : public Entity
 public:
     explicit BriskoWheel(Application& application);
 
+    /// The station's health when whole: one lit bulb per point.
+    static constexpr int FullHealth = 10;
+
     void update(sf::Time dt) override;
     void draw(Scene& scene) override;
     float getRadius() const override;

@@ -26,8 +26,6 @@ constexpr std::uint32_t DangerDamageSteps = 600;
 constexpr int BuildCooldownSteps = 60;
 /// The sled collects power-ups closer than this, px.
 constexpr float PickupDistance = 100.f;
-/// The wheel's full health.
-constexpr int FullHealth = 10;
 
 bool isSugarStick(const Entity& entity)
 {
@@ -105,7 +103,7 @@ void applyPowerUpPickup(World& world, PowerUp& powerUp)
     const EntitySled* sled = EntitySled::current;
     if (sled && distance(powerUp.getPosition(), sled->getPosition()) < PickupDistance)
     {
-        world.wheel.health = FullHealth;
+        world.wheel.health = BriskoWheel::FullHealth;
         powerUp.health = 0;
     }
 }

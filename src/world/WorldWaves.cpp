@@ -16,8 +16,6 @@ constexpr std::uint64_t WaveLengthSteps = 1800;
 /// Wave n brings ceil(n × 0.7) + 2 snowmen.
 constexpr double SnowmenPerWave = 0.7;
 constexpr int ExtraSnowmenPerWave = 2;
-/// Each wave repairs the wheel to this.
-constexpr int FullHealth = 10;
 /// Steps the "Next Wave ..." banner runs.
 constexpr int BannerSteps = 60;
 /// Snowmen appear this far left or right of the centre line, px: 20 to 220 px inside the screen edge.
@@ -47,7 +45,7 @@ void World::startWave()
         spawnSnowman();
     for (int extra = 0; extra < ExtraSnowmenPerWave; ++extra)
         spawnSnowman();
-    wheel.health = FullHealth;
+    wheel.health = BriskoWheel::FullHealth; // each wave repairs the wheel
     nextWaveCountdown = BannerSteps;
 }
 
