@@ -94,48 +94,6 @@ private:
     std::shared_ptr<const ActionNode> rhs;
 };
 
-class AndNode : public ActionNode
-{
-public:
-    AndNode(std::shared_ptr<const ActionNode> left, std::shared_ptr<const ActionNode> right)
-    : lhs(std::move(left))
-    , rhs(std::move(right))
-    {
-    }
-
-    bool collect(const EventBuffer& buffer, ActionResult& result) const override
-    {
-        ActionResult both;
-        if (!lhs->collect(buffer, both) || !rhs->collect(buffer, both))
-            return false;
-        result.events.insert(result.events.end(), both.events.begin(), both.events.end());
-        result.realtimeHits += both.realtimeHits;
-        return true;
-    }
-
-private:
-    std::shared_ptr<const ActionNode> lhs;
-    std::shared_ptr<const ActionNode> rhs;
-};
-
-class NotNode : public ActionNode
-{
-public:
-    explicit NotNode(std::shared_ptr<const ActionNode> negated)
-    : inner(std::move(negated))
-    {
-    }
-
-    bool collect(const EventBuffer& buffer, ActionResult&) const override
-    {
-        ActionResult ignored;
-        return !inner->collect(buffer, ignored);
-    }
-
-private:
-    std::shared_ptr<const ActionNode> inner;
-};
-
 class NeverNode : public ActionNode
 {
 public:
@@ -144,15 +102,8 @@ public:
 
 std::shared_ptr<const ActionNode> keyNode(sf::Keyboard::Key key, Action::ActionType type)
 {
-    switch (type)
-    {
-    case Action::PressOnce:
+    if (type == Action::PressOnce)
         return std::make_shared<EventNode>(sf::Event::KeyPressed, true, key);
-    case Action::ReleaseOnce:
-        return std::make_shared<EventNode>(sf::Event::KeyReleased, true, key);
-    case Action::Hold:
-        break;
-    }
     return std::make_shared<HeldKeyNode>(key);
 }
 
@@ -192,16 +143,6 @@ std::shared_ptr<const detail::ActionNode> ruleOf(const std::shared_ptr<const det
 Action operator||(const Action& lhs, const Action& rhs)
 {
     return Action(std::make_shared<detail::OrNode>(ruleOf(lhs.node), ruleOf(rhs.node)));
-}
-
-Action operator&&(const Action& lhs, const Action& rhs)
-{
-    return Action(std::make_shared<detail::AndNode>(ruleOf(lhs.node), ruleOf(rhs.node)));
-}
-
-Action operator!(const Action& action)
-{
-    return Action(std::make_shared<detail::NotNode>(ruleOf(action.node)));
 }
 
 } // namespace thor

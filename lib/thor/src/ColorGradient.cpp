@@ -11,6 +11,13 @@ sf::Uint8 blendChannel(sf::Uint8 first, sf::Uint8 second, float t)
 {
     return static_cast<sf::Uint8>((1.f - t) * static_cast<float>(first) + t * static_cast<float>(second));
 }
+
+/// The colour t of the way from first to second; each channel is truncated.
+sf::Color blendColors(const sf::Color& first, const sf::Color& second, float t)
+{
+    return sf::Color(blendChannel(first.r, second.r, t), blendChannel(first.g, second.g, t),
+                     blendChannel(first.b, second.b, t), blendChannel(first.a, second.a, t));
+}
 } // namespace
 
 sf::Color& ColorGradient::operator[](float position)
@@ -32,12 +39,6 @@ sf::Color ColorGradient::sampleColor(float position) const
         return next->color;
     const Stop& previous = next[-1];
     return blendColors(previous.color, next->color, (position - previous.position) / (next->position - previous.position));
-}
-
-sf::Color blendColors(const sf::Color& first, const sf::Color& second, float t)
-{
-    return sf::Color(blendChannel(first.r, second.r, t), blendChannel(first.g, second.g, t),
-                     blendChannel(first.b, second.b, t), blendChannel(first.a, second.a, t));
 }
 
 } // namespace thor

@@ -19,6 +19,4 @@ void Connection::disconnect()
         (*remove)();
 }
 
-void Connection::invalidate() { remover.reset(); }
-
 } // namespace thor

@@ -5,13 +5,7 @@ namespace thor
 
 void FrameAnimation::addFrame(float relativeDuration, const sf::IntRect& rect)
 {
-    frames.push_back(Frame{relativeDuration, rect, std::nullopt});
-    normalized = false;
-}
-
-void FrameAnimation::addFrame(float relativeDuration, const sf::IntRect& rect, sf::Vector2f origin)
-{
-    frames.push_back(Frame{relativeDuration, rect, origin});
+    frames.push_back(Frame{relativeDuration, rect});
     normalized = false;
 }
 

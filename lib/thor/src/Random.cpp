@@ -15,17 +15,9 @@ std::mt19937& engine()
     return generator;
 }
 
-template <class T>
-T uniformInt(T min, T max)
-{
-    return std::uniform_int_distribution<T>(min, max)(engine());
-}
-
 } // namespace
 
-int random(int min, int max) { return uniformInt(min, max); }
-
-unsigned int random(unsigned int min, unsigned int max) { return uniformInt(min, max); }
+int random(int min, int max) { return std::uniform_int_distribution<int>(min, max)(engine()); }
 
 float random(float min, float max) { return std::uniform_real_distribution<float>(min, max)(engine()); }
 

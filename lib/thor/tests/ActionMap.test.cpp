@@ -56,8 +56,7 @@ TEST(ActionMap, CallbacksVisitActionsInNameOrderOncePerMatchingEvent)
     map["quit"] = thor::Action(sf::Event::Closed) || thor::Action(sf::Keyboard::Escape, thor::Action::PressOnce);
     map["fire"] = thor::Action(sf::Keyboard::Space, thor::Action::PressOnce);
     map["both"] = thor::Action(sf::Event::Closed) || thor::Action(sf::Event::Closed);
-    map["and"] = thor::Action(sf::Keyboard::Space, thor::Action::PressOnce) && thor::Action(sf::Event::Closed);
-    Recorder recorder(system, {"and", "both", "fire", "quit"});
+    Recorder recorder(system, {"both", "fire", "quit"});
 
     map.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
     map.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
@@ -67,48 +66,38 @@ TEST(ActionMap, CallbacksVisitActionsInNameOrderOncePerMatchingEvent)
 
     const std::string space = "press" + std::to_string(sf::Keyboard::Space);
     const std::string escape = "press" + std::to_string(sf::Keyboard::Escape);
-    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"and:" + space, "and:" + space, "and:closed", "both:closed",
-                                                        "both:closed", "fire:" + space, "fire:" + space, "quit:closed",
-                                                        "quit:" + escape}));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"both:closed", "both:closed", "fire:" + space, "fire:" + space,
+                                                        "quit:closed", "quit:" + escape}));
 }
 
-TEST(ActionMap, UpdateReplacesTheBufferedEvents)
-{
-    Map map;
-    map["quit"] = thor::Action(sf::Event::Closed);
-    map.pushEvent(plainEvent(sf::Event::Closed));
-    EXPECT_TRUE(map.isActive("quit"));
-    EXPECT_TRUE(map.isActive("quit"));
-
-    map.clearEvents();
-    EXPECT_FALSE(map.isActive("quit"));
-}
-
-TEST(ActionMap, KeyEventsMatchOnlyTheirKeyAndKind)
-{
-    Map map;
-    map["press"] = thor::Action(sf::Keyboard::Escape, thor::Action::PressOnce);
-    map["release"] = thor::Action(sf::Keyboard::Escape, thor::Action::ReleaseOnce);
-
-    map.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Enter));
-    map.pushEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Escape));
-
-    EXPECT_FALSE(map.isActive("press"));
-    EXPECT_TRUE(map.isActive("release"));
-}
-
-TEST(ActionMap, NegationIsActiveButNeverTriggersAndUnassignedOrUnknownActionsAreInactive)
+TEST(ActionMap, ClearedEventsTriggerNothingMore)
 {
     Map map;
     Map::CallbackSystem system;
-    map["not"] = !thor::Action(sf::Event::Closed);
-    map["unassigned"];
-    Recorder recorder(system, {"not", "unassigned"});
-
-    EXPECT_TRUE(map.isActive("not"));
-    EXPECT_FALSE(map.isActive("unassigned"));
-    EXPECT_FALSE(map.isActive("unknown"));
+    map["quit"] = thor::Action(sf::Event::Closed);
+    Recorder recorder(system, {"quit"});
+    map.pushEvent(plainEvent(sf::Event::Closed));
     map.invokeCallbacks(system, nullptr);
+    map.invokeCallbacks(system, nullptr);
+    EXPECT_EQ(recorder.calls.size(), 2u) << "an event stays until the buffer is cleared";
+
+    map.clearEvents();
+    map.invokeCallbacks(system, nullptr);
+    EXPECT_EQ(recorder.calls.size(), 2u);
+}
+
+TEST(ActionMap, KeyPressesMatchOnlyTheirKeyAndUnassignedActionsNothing)
+{
+    Map map;
+    Map::CallbackSystem system;
+    map["press"] = thor::Action(sf::Keyboard::Escape, thor::Action::PressOnce);
+    map["unassigned"];
+    Recorder recorder(system, {"press", "unassigned"});
+
+    map.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Enter));
+    map.pushEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Escape));
+    map.invokeCallbacks(system, nullptr);
+
     EXPECT_TRUE(recorder.calls.empty());
 }
 

@@ -34,7 +34,6 @@ struct ProgressCase
     bool loop;
     int updates;
     std::vector<float> applied; // the progress of each update's animate(), none once stopped
-    bool playingAtTheEnd;
 };
 
 // Names the case in test listings (otherwise gtest shows its bytes).
@@ -60,19 +59,18 @@ TEST_P(AnimatorProgress, ProgressWrapsOrStopsOnlyPastOne)
     ASSERT_EQ(target.progress.size(), GetParam().applied.size());
     for (std::size_t index = 0; index < target.progress.size(); ++index)
         EXPECT_NEAR(target.progress[index], GetParam().applied[index], 1e-5f) << "application " << index;
-    EXPECT_EQ(animator.isPlayingAnimation(), GetParam().playingAtTheEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, AnimatorProgress,
     testing::Values(
         // Exactly 1 is not past the end, so it is applied once, looping or not.
-        ProgressCase{"LoopKeepsOneOnce", 0.5f, 0.25f, true, 4, {0.5f, 1.f, 0.5f, 1.f}, true},
-        ProgressCase{"SingleShowsOneThenStops", 0.5f, 0.25f, false, 4, {0.5f, 1.f}, false},
+        ProgressCase{"LoopKeepsOneOnce", 0.5f, 0.25f, true, 4, {0.5f, 1.f, 0.5f, 1.f}},
+        ProgressCase{"SingleShowsOneThenStops", 0.5f, 0.25f, false, 4, {0.5f, 1.f}},
         // Overshooting stops at once: the last application stays at 0.9.
-        ProgressCase{"SingleOvershootingNeverShowsOne", 1.f, 0.3f, false, 4, {0.3f, 0.6f, 0.9f}, false},
+        ProgressCase{"SingleOvershootingNeverShowsOne", 1.f, 0.3f, false, 4, {0.3f, 0.6f, 0.9f}},
         // Several wraps in one step keep only the fraction: 2.6 → 0.6.
-        ProgressCase{"LoopKeepsTheFraction", 0.5f, 1.3f, true, 1, {0.6f}, true}),
+        ProgressCase{"LoopKeepsTheFraction", 0.5f, 1.3f, true, 1, {0.6f}}),
     [](const testing::TestParamInfo<ProgressCase>& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(Animator, PlayingRestartsFromTheBeginningEvenTheSameAnimation)
@@ -92,10 +90,9 @@ TEST(Animator, PlayingRestartsFromTheBeginningEvenTheSameAnimation)
 
     EXPECT_EQ(target.progress, (std::vector<float>{0.f, 0.25f}));
     EXPECT_EQ(target.lastAnimation, "jump");
-    EXPECT_EQ(animator.getPlayingAnimation(), "jump");
 }
 
-TEST(Animator, AnimatesNothingBeforePlayingOrAfterStopping)
+TEST(Animator, AnimatesNothingBeforePlaying)
 {
     RecorderAnimator animator;
     animator.addAnimation("run", recordAs("run"), sf::seconds(1.f));
@@ -103,13 +100,7 @@ TEST(Animator, AnimatesNothingBeforePlayingOrAfterStopping)
 
     animator.update(sf::seconds(0.5f));
     animator.animate(target);
-    EXPECT_FALSE(animator.isPlayingAnimation());
-    animator.playAnimation("run", true);
-    animator.stopAnimation();
-    animator.update(sf::seconds(0.5f));
-    animator.animate(target);
 
-    EXPECT_FALSE(animator.isPlayingAnimation());
     EXPECT_TRUE(target.progress.empty());
 }
 

@@ -38,15 +38,6 @@ TEST(Connection, DisconnectRemovesTheItemAndInformsEveryCopy)
     EXPECT_EQ(itemsOf(list), (std::vector<int>{1, 3}));
 }
 
-TEST(Connection, InvalidateForgetsWithoutRemoving)
-{
-    thor::detail::ConnectedList<int> list;
-    thor::Connection connection = list.add(1);
-    connection.invalidate();
-    connection.disconnect();
-    EXPECT_EQ(itemsOf(list), (std::vector<int>{1}));
-}
-
 TEST(Connection, ItemsRemovedByTheOwnerOrWithItReportNotConnected)
 {
     thor::Connection removedByPredicate;

@@ -28,26 +28,20 @@ TEST(EventSystem, TriggerCallsTheListenersOfTheIdInConnectionOrder)
     EXPECT_EQ(calls, (std::vector<std::string>{"first fire", "second"}));
 }
 
-TEST(EventSystem, DuplicatesAreCalledTwiceAndClearingRemovesListeners)
+TEST(EventSystem, DuplicatesAreCalledTwiceAndADisconnectedListenerNoMore)
 {
     System system;
     int calls = 0;
     const auto listener = [&calls] { ++calls; };
     system.connect0("a", listener);
-    const thor::Connection second = system.connect0("a", listener);
-    system.connect0("b", listener);
+    thor::Connection second = system.connect0("a", listener);
 
     system.triggerEvent(contextFor("a"));
     EXPECT_EQ(calls, 2);
 
-    system.clearConnections("a");
-    EXPECT_FALSE(second.isConnected());
+    second.disconnect();
     system.triggerEvent(contextFor("a"));
-    EXPECT_EQ(calls, 2);
-
-    system.clearAllConnections();
-    system.triggerEvent(contextFor("b"));
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(calls, 3);
 }
 
 } // namespace

@@ -69,21 +69,4 @@ INSTANTIATE_TEST_SUITE_P(UnequalFrames, FrameAnimationSelection,
                          testing::Values(FrameCase{{1, 2, 1}, 0.2f, 0}, FrameCase{{1, 2, 1}, 0.25f, 1},
                                          FrameCase{{1, 2, 1}, 0.75f, 2}));
 
-TEST(FrameAnimation, SetsTheOriginOnlyForFramesThatHaveOne)
-{
-    thor::FrameAnimation animation;
-    animation.addFrame(1.f, frameRect(0), {5.f, 6.f});
-    animation.addFrame(1.f, frameRect(1));
-    FakeSprite withOrigin;
-    FakeSprite withoutOrigin;
-
-    animation(withOrigin, 0.25f);
-    animation(withoutOrigin, 0.75f);
-
-    EXPECT_EQ(withOrigin.textureRect, frameRect(0));
-    EXPECT_EQ(withOrigin.origin, sf::Vector2f(5.f, 6.f));
-    EXPECT_EQ(withoutOrigin.textureRect, frameRect(1));
-    EXPECT_FALSE(withoutOrigin.origin);
-}
-
 } // namespace

@@ -81,30 +81,12 @@ TEST_F(ResourceHolderTest, KnownIdUnderDefaultStrategyThrowsWithoutRunningTheLoa
     EXPECT_EQ(FakeResource::loadAttempts, 1);
 }
 
-TEST_F(ResourceHolderTest, KnownIdIsReusedOrReloadedOnRequest)
+TEST_F(ResourceHolderTest, IdNotStoredThrowsOnAccess)
 {
-    FakeResource& first = holder.acquire(1, thor::Resources::fromFile<FakeResource>("good-a"));
-    EXPECT_EQ(&holder.acquire(1, thor::Resources::fromFile<FakeResource>("good-b"), thor::Resources::Reuse), &first);
-    EXPECT_EQ(holder[1].value, "good-a");
-
-    holder.acquire(1, thor::Resources::fromFile<FakeResource>("good-c"), thor::Resources::Reload);
-    EXPECT_EQ(holder[1].value, "good-c");
-
-    EXPECT_THROW(holder.acquire(1, thor::Resources::fromFile<FakeResource>("bad"), thor::Resources::Reload),
-                 thor::ResourceLoadingException);
-    EXPECT_THROW(holder[1], thor::ResourceAccessException);
-}
-
-TEST_F(ResourceHolderTest, IdNotStoredThrowsOnAccessAndRelease)
-{
+    holder.acquire(4, thor::Resources::fromFile<FakeResource>("good"));
     const Holder& constHolder = holder;
     EXPECT_EQ(messageOf([&] { holder[3]; }), "Failed to access resource, ID not currently stored in ResourceHolder");
     EXPECT_EQ(messageOf([&] { constHolder[3]; }), "Failed to access resource, ID not currently stored in ResourceHolder");
-    EXPECT_EQ(messageOf([&] { holder.release(3); }), "Failed to release resource, ID not currently stored in ResourceHolder");
-
-    holder.acquire(3, thor::Resources::fromFile<FakeResource>("good"));
-    holder.release(3);
-    EXPECT_THROW(holder[3], thor::ResourceAccessException);
 }
 
 TEST_F(ResourceHolderTest, LoaderFailureThrowsWithTheSourceAndStoresNothing)

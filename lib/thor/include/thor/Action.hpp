@@ -15,8 +15,8 @@ namespace detail
 class ActionNode;
 }
 
-/// A rule saying when an input action is active: a key held or pressed, a window event, or a
-/// combination of such rules. Actions are values.
+/// A rule saying when an input action is active: a key held or pressed, a window event, or either of
+/// two such rules. Actions are values.
 class Action
 {
 public:
@@ -24,7 +24,6 @@ public:
     {
         Hold,        ///< active while the key is down (read from the keyboard, not from events)
         PressOnce,   ///< active once for every key-pressed event of the key
-        ReleaseOnce, ///< active once for every key-released event of the key
     };
 
     /// An action without a rule: never active.
@@ -40,12 +39,6 @@ public:
 
     /// Active when either is; both sides are evaluated, the left side's events come first.
     friend Action operator||(const Action& lhs, const Action& rhs);
-
-    /// Active when both are; contributes both sides' events only then.
-    friend Action operator&&(const Action& lhs, const Action& rhs);
-
-    /// Active when the action is not; contributes no events, so it never triggers a listener by itself.
-    friend Action operator!(const Action& action);
 
 private:
     explicit Action(std::shared_ptr<const detail::ActionNode> rule);

@@ -23,9 +23,6 @@ public:
     /// The action of the id, created without a rule (never active) if it is new.
     Action& operator[](const ActionId& id) { return actions[id]; }
 
-    void removeAction(const ActionId& id) { actions.erase(id); }
-    void clearActions() { actions.clear(); }
-
     /// Replaces the buffered events with every event pending in the window.
     void update(sf::Window& window)
     {
@@ -47,14 +44,6 @@ public:
 
     /// Forgets the buffered events; the focus state stays.
     void clearEvents() { buffer.events.clear(); }
-
-    /// Whether the action of the id is active now; false for an unknown id.
-    bool isActive(const ActionId& id) const
-    {
-        auto found = actions.find(id);
-        detail::ActionResult ignored;
-        return found != actions.end() && found->second.collect(buffer, ignored);
-    }
 
     /// Triggers the listeners of every active action, visiting the ids in ascending order: once per
     /// matched event, or once (without event) for an action active only through held keys.

@@ -32,17 +32,9 @@ public:
         const auto found = animations.find(id);
         assert(found != animations.end());
         playing = found == animations.end() ? nullptr : &found->second;
-        playingId = id;
         progress = 0.f;
         looping = loop;
     }
-
-    void stopAnimation() { playing = nullptr; }
-
-    bool isPlayingAnimation() const { return playing != nullptr; }
-
-    /// The id of the animation playing; meaningful only while one plays.
-    Id getPlayingAnimation() const { return playingId; }
 
     /// Advances the progress. Past the end a looping animation keeps only the fraction and a single
     /// one stops; exactly at the end it stays for one more application.
@@ -77,7 +69,6 @@ private:
     // Map nodes never move, so the pointer to the playing animation stays valid when others are added.
     std::map<Id, Animation> animations;
     const Animation* playing = nullptr;
-    Id playingId{};
     float progress = 0.f;
     bool looping = false;
 };

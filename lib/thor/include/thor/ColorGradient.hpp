@@ -30,7 +30,4 @@ private:
     std::vector<Stop> stops;
 };
 
-/// The colour t of the way from first to second; each channel is truncated.
-sf::Color blendColors(const sf::Color& first, const sf::Color& second, float t);
-
 } // namespace thor

@@ -25,9 +25,6 @@ public:
     /// already disconnected.
     void disconnect();
 
-    /// Forgets the item without removing it.
-    void invalidate();
-
 private:
     std::weak_ptr<Remover> remover;
 };

@@ -35,9 +35,6 @@ public:
         return connect(id, [call = std::move(listener)](const Event&) { call(); });
     }
 
-    void clearConnections(const EventId& id) { listeners.erase(id); }
-    void clearAllConnections() { listeners.clear(); }
-
 private:
     std::map<EventId, detail::ConnectedList<Listener>> listeners;
 };

@@ -35,17 +35,11 @@ private:
     friend sf::Time getElapsedLifetime(const Particle& particle);
     friend sf::Time getTotalLifetime(const Particle& particle);
     friend float getElapsedRatio(const Particle& particle);
-    friend void abandonParticle(Particle& particle);
 };
 
 inline sf::Time getElapsedLifetime(const Particle& particle) { return sf::microseconds(particle.elapsedMicroseconds); }
 
 inline sf::Time getTotalLifetime(const Particle& particle) { return sf::microseconds(particle.totalMicroseconds); }
-
-inline sf::Time getRemainingLifetime(const Particle& particle)
-{
-    return getTotalLifetime(particle) - getElapsedLifetime(particle);
-}
 
 /// How much of its life the particle has lived, from 0 to 1.
 inline float getElapsedRatio(const Particle& particle)
@@ -54,9 +48,5 @@ inline float getElapsedRatio(const Particle& particle)
            (static_cast<float>(particle.totalMicroseconds) / 1000000.f);
 }
 
-inline float getRemainingRatio(const Particle& particle) { return 1.f - getElapsedRatio(particle); }
-
-/// Ends the particle's life; it disappears in the next update.
-inline void abandonParticle(Particle& particle) { particle.elapsedMicroseconds = particle.totalMicroseconds; }
 
 } // namespace thor

@@ -7,7 +7,6 @@ namespace thor
 
 /// Uniform in [min, max], both bounds included.
 int random(int min, int max);
-unsigned int random(unsigned int min, unsigned int max);
 
 /// Uniform in [min, max).
 float random(float min, float max);

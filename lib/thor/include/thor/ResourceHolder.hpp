@@ -10,43 +10,24 @@
 namespace thor
 {
 
-/// Owns resources of type R under ids of type I. References it hands out stay valid until
-/// that id is released or reloaded, or the holder is destroyed; storing other ids never moves them.
+/// Owns resources of type R under ids of type I. References it hands out stay valid as long as the
+/// holder lives; storing other ids never moves them.
 template <class R, class I>
 class ResourceHolder
 {
 public:
     /// Loads the resource for a new id and returns it.
     /// Throws ResourceLoadingException when the loader fails (nothing is stored then), and
-    /// ResourceAccessException for a known id under AssumeNew (the loader is not run).
-    R& acquire(const I& id, const ResourceLoader<R>& how,
-               Resources::KnownIdStrategy known = Resources::AssumeNew)
+    /// ResourceAccessException for an id already held (the loader is not run).
+    R& acquire(const I& id, const ResourceLoader<R>& how)
     {
-        if (auto found = resources.find(id); found != resources.end())
-        {
-            switch (known)
-            {
-            case Resources::AssumeNew:
-                throw ResourceAccessException("Failed to load resource, ID already stored in ResourceHolder");
-            case Resources::Reuse:
-                return *found->second;
-            case Resources::Reload:
-                resources.erase(found);
-                break;
-            }
-        }
+        if (resources.count(id) != 0)
+            throw ResourceAccessException("Failed to load resource, ID already stored in ResourceHolder");
 
         std::unique_ptr<R> resource = how.load();
         if (!resource)
             throw ResourceLoadingException("Failed to load resource \"" + how.getInfo() + "\"");
         return *resources.emplace(id, std::move(resource)).first->second;
-    }
-
-    /// Destroys the resource of the id; throws ResourceAccessException if it is not held.
-    void release(const I& id)
-    {
-        if (resources.erase(id) == 0)
-            throw ResourceAccessException("Failed to release resource, ID not currently stored in ResourceHolder");
     }
 
     /// The resource of the id; throws ResourceAccessException if it is not held.

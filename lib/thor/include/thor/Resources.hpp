@@ -9,14 +9,6 @@
 namespace thor::Resources
 {
 
-/// What ResourceHolder::acquire() does with an id it already holds.
-enum KnownIdStrategy
-{
-    AssumeNew, ///< throw ResourceAccessException without running the loader
-    Reuse,     ///< return the resource already held
-    Reload,    ///< release the held resource, then load anew
-};
-
 namespace detail
 {
 /// True when the path names something that exists but is not a regular file (a directory, a device).
