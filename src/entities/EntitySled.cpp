@@ -8,6 +8,8 @@
 #include "world/Geometry.hpp"
 #include "world/World.hpp"
 
+#include <cmath>
+
 EntitySled* EntitySled::current = nullptr;
 
 namespace
@@ -50,7 +52,7 @@ void EntitySled::update(sf::Time)
 {
     steer();
     const sf::Vector2f from = getPosition();
-    const sf::Vector2f to = from + velocity;
+    sf::Vector2f to = from + velocity;
     bounceOffWheel(from, to);
     bounceOffBorders(to);
     setPosition(to);
@@ -86,17 +88,21 @@ void EntitySled::bounceOffWheel(sf::Vector2f from, sf::Vector2f to)
     world->soundPlayer.playSound(SoundId::SledBounce);
 }
 
-void EntitySled::bounceOffBorders(sf::Vector2f position)
+void EntitySled::bounceOffBorders(sf::Vector2f& position)
 {
     // Only a velocity pointing outwards is turned round, so a sled beyond a border comes back.
+    // A bounce also puts the sled back on the border: with thrust held outwards, the damped velocity
+    // after a bounce is outrun by the next step's thrust, and the sled would creep outwards for good.
     if ((position.x > SideLimit && velocity.x > 0.f) || (position.x < -SideLimit && velocity.x < 0.f))
     {
         velocity.x = -velocity.x;
+        position.x = std::copysign(SideLimit, position.x);
         world->soundPlayer.playSound(SoundId::SledBounce);
     }
     if ((position.y > TopBottomLimit && velocity.y > 0.f) || (position.y < -TopBottomLimit && velocity.y < 0.f))
     {
         velocity.y = -velocity.y;
+        position.y = std::copysign(TopBottomLimit, position.y);
         world->soundPlayer.playSound(SoundId::SledBounce);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "entities/Entity.hpp"
 
+#include <thor/ScopedConnection.hpp>
+
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Keyboard.hpp>
 
@@ -45,10 +47,15 @@ public:
     /// Steps until the next segment may be built.
     int buildCooldown = 0;
 
+    /// The trail's emission, which reads this sled: it ends with the sled, so that a trail never
+    /// follows a sled that is gone.
+    thor::ScopedConnection trailEmission;
+
 private:
     void steer();
     void bounceOffWheel(sf::Vector2f from, sf::Vector2f to);
-    void bounceOffBorders(sf::Vector2f position);
+    /// Turns round outward motion beyond a border and puts the position back on it.
+    void bounceOffBorders(sf::Vector2f& position);
 
     sf::Sprite sprite;
     /// Owns this sled.

@@ -56,7 +56,7 @@ void setUpSnowfall(thor::ParticleSystem& snow)
         snow.update(sf::seconds(SnowPresimulationStep));
 }
 
-void setUpSledTrail(thor::ParticleSystem& trail, const sf::Transformable& sled, const sf::Vector2f& sledVelocity)
+thor::Connection setUpSledTrail(thor::ParticleSystem& trail, const sf::Transformable& sled, const sf::Vector2f& sledVelocity)
 {
     thor::UniversalEmitter emitter;
     emitter.setEmissionRate(TrailRate);
@@ -78,5 +78,5 @@ void setUpSledTrail(thor::ParticleSystem& trail, const sf::Transformable& sled, 
     trail.addAffector(thor::AnimationAffector(thor::ColorAnimation(gradient)));
     trail.addAffector(thor::AnimationAffector(thor::FadeAnimation(0.f, 0.7f)));
     trail.addAffector(thor::ScaleAffector({TrailGrowthPerSecond, TrailGrowthPerSecond}));
-    trail.addEmitter(emitter);
+    return trail.addEmitter(emitter);
 }

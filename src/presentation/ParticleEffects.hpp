@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thor/Connection.hpp>
+
 #include <SFML/System/Vector2.hpp>
 
 namespace sf
@@ -20,5 +22,5 @@ void setUpSnowfall(thor::ParticleSystem& snow);
 
 /// Sparks behind the sled that turn from yellow over orange to gray while they fade, spin and grow.
 /// The rules read the sled's place and heading and its velocity (px per step) at every emission, so
-/// both must outlive every later update of the trail.
-void setUpSledTrail(thor::ParticleSystem& trail, const sf::Transformable& sled, const sf::Vector2f& sledVelocity);
+/// both must outlive every later update of the trail, or the returned emission must be disconnected first.
+thor::Connection setUpSledTrail(thor::ParticleSystem& trail, const sf::Transformable& sled, const sf::Vector2f& sledVelocity);

@@ -37,10 +37,10 @@ void Scene::setUpSnow()
     setUpSnowfall(snow);
 }
 
-void Scene::attachSledTrail(const EntitySled& sled)
+thor::Connection Scene::attachSledTrail(const EntitySled& sled)
 {
     trail.setTexture(application.assets.textures[TextureId::SantaTrace]);
-    setUpSledTrail(trail, sled, sled.velocity);
+    return setUpSledTrail(trail, sled, sled.velocity);
 }
 
 sf::View Scene::designView(sf::Vector2u windowSize)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <thor/Connection.hpp>
 #include <thor/ParticleSystem.hpp>
 
 #include <SFML/Graphics/RenderStates.hpp>
@@ -27,8 +28,9 @@ public:
     /// opens, when the grayscale shader could not be loaded.
     Scene(sf::RenderWindow& window, Application& application);
 
-    /// Makes the trail follow the sled, which must outlive every later update of the trail.
-    void attachSledTrail(const EntitySled& sled);
+    /// Makes the trail follow the sled. The sled must outlive every later update of the trail, or
+    /// disconnect the returned emission before it goes.
+    [[nodiscard]] thor::Connection attachSledTrail(const EntitySled& sled);
 
     /// The view for a window of the given size: centred on (0, 0) and showing at least the whole design
     /// area, with the window's aspect ratio.

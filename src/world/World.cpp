@@ -29,7 +29,7 @@ World::World(Scene& gameScene, SoundPlayer& sounds, Application& app)
 , segmentRing(app, this)
 {
     auto sled = std::make_unique<EntitySled>(SledStartHeading, SledStart.x, SledStart.y, application, this);
-    scene.attachSledTrail(*sled);
+    sled->trailEmission = thor::ScopedConnection(scene.attachSledTrail(*sled));
     addEntity(std::move(sled));
     setUpDisplay();
     soundPlayer.playMusic(MusicId::Intro1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace
@@ -64,6 +65,7 @@ struct BounceCase
     sf::Vector2f position;
     sf::Vector2f velocity;
     sf::Vector2f velocityAfter; ///< after the damping of 0.96
+    sf::Vector2f positionAfter;
     int bounces;
 };
 
@@ -80,20 +82,78 @@ TEST_P(EntitySledBounce, OnlyMotionTowardsTheObstacleIsTurnedRound)
     EXPECT_NEAR(sled.velocity.x, bounce.velocityAfter.x, 1e-4f);
     EXPECT_NEAR(sled.velocity.y, bounce.velocityAfter.y, 1e-4f);
     EXPECT_EQ(stage.sounds.count(SoundId::SledBounce), bounce.bounces);
-    EXPECT_EQ(sled.getPosition(), bounce.position + bounce.velocity * 0.96f) << "a bounce never corrects the position";
+    // The wheel leaves the new position alone; a border puts the sled back on it.
+    EXPECT_NEAR(sled.getPosition().x, bounce.positionAfter.x, 1e-4f);
+    EXPECT_NEAR(sled.getPosition().y, bounce.positionAfter.y, 1e-4f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, EntitySledBounce,
-    ::testing::Values(BounceCase{"IntoTheWheel", {0.f, -305.f}, {0.f, 10.f}, {0.f, -9.6f}, 1},
-                      BounceCase{"OutOfTheWheel", {0.f, -200.f}, {0.f, -5.f}, {0.f, -4.8f}, 0},
-                      BounceCase{"AlongTheRimOutside", {0.f, -310.f}, {5.f, 0.f}, {4.8f, 0.f}, 0},
-                      BounceCase{"IntoTheRightBorder", {749.f, -300.f}, {5.f, 0.f}, {-4.8f, 0.f}, 1},
-                      BounceCase{"BackFromBeyondTheRightBorder", {760.f, -300.f}, {-5.f, 0.f}, {-4.8f, 0.f}, 0},
-                      BounceCase{"IntoTheLeftBorder", {-749.f, -300.f}, {-5.f, 0.f}, {4.8f, 0.f}, 1},
-                      BounceCase{"IntoTheTopBorder", {0.f, -519.f}, {0.f, -5.f}, {0.f, 4.8f}, 1},
-                      BounceCase{"IntoTheBottomBorder", {0.f, 519.f}, {0.f, 5.f}, {0.f, -4.8f}, 1},
-                      BounceCase{"IntoACorner", {749.f, 519.f}, {5.f, 5.f}, {-4.8f, -4.8f}, 2}),
+    ::testing::Values(
+        BounceCase{"IntoTheWheel", {0.f, -305.f}, {0.f, 10.f}, {0.f, -9.6f}, {0.f, -295.4f}, 1},
+        BounceCase{"OutOfTheWheel", {0.f, -200.f}, {0.f, -5.f}, {0.f, -4.8f}, {0.f, -204.8f}, 0},
+        BounceCase{"AlongTheRimOutside", {0.f, -310.f}, {5.f, 0.f}, {4.8f, 0.f}, {4.8f, -310.f}, 0},
+        BounceCase{"IntoTheRightBorder", {749.f, -300.f}, {5.f, 0.f}, {-4.8f, 0.f}, {750.f, -300.f}, 1},
+        BounceCase{"BackFromBeyondTheRightBorder", {760.f, -300.f}, {-5.f, 0.f}, {-4.8f, 0.f}, {755.2f, -300.f}, 0},
+        BounceCase{"IntoTheLeftBorder", {-749.f, -300.f}, {-5.f, 0.f}, {4.8f, 0.f}, {-750.f, -300.f}, 1},
+        BounceCase{"IntoTheTopBorder", {0.f, -519.f}, {0.f, -5.f}, {0.f, 4.8f}, {0.f, -520.f}, 1},
+        BounceCase{"IntoTheBottomBorder", {0.f, 519.f}, {0.f, 5.f}, {0.f, -4.8f}, {0.f, 520.f}, 1},
+        BounceCase{"IntoACorner", {749.f, 519.f}, {5.f, 5.f}, {-4.8f, -4.8f}, {750.f, 520.f}, 2}),
+    CaseName());
+
+struct OutwardFlight
+{
+    const char* name;
+    sf::Vector2f start;
+    float heading;
+    std::set<sf::Keyboard::Key> keys;
+};
+
+class EntitySledAgainstTheBorders : public EntitySledTest, public ::testing::WithParamInterface<OutwardFlight>
+{
+};
+
+// Thrust held outwards outruns the damped velocity after each bounce; unless a bounce also put the
+// sled back, it crept past the border and left the world for good.
+TEST_P(EntitySledAgainstTheBorders, KeysHeldForMinutesNeverTakeTheSledOut)
+{
+    const OutwardFlight flight = GetParam();
+    stage.world.gameOver = true; // no snowmen: only the sled matters here
+    placeAt(flight.start, {0.f, 0.f});
+    sled.heading = flight.heading;
+    hold(flight.keys);
+    for (int step = 0; step < 10000; ++step)
+    {
+        stage.step();
+        const sf::Vector2f position = sled.getPosition();
+        ASSERT_TRUE(std::abs(position.x) <= 750.f && std::abs(position.y) <= 520.f)
+            << "at (" << position.x << ", " << position.y << ") in step " << step;
+    }
+    ASSERT_EQ(countOf<EntitySled>(stage.world), 1);
+    ASSERT_EQ(EntitySled::current, &sled);
+    EXPECT_GT(stage.sounds.count(SoundId::SledBounce), 0) << "the sled never met a border";
+
+    // Still flying and building: over the ring band, S builds a tile.
+    hold({sf::Keyboard::S});
+    placeAt({0.f, -400.f}, {0.f, 0.f});
+    sled.buildCooldown = 0;
+    stage.step();
+    EXPECT_EQ(stage.world.segmentRing.health(*stage.world.segmentRing.hitTest({0.f, -400.f})), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HeldKeys, EntitySledAgainstTheBorders,
+    // Circling, the sled turns on a circle of about 86 px, so those flights start near a border.
+    ::testing::Values(OutwardFlight{"UpIntoTheTop", {0.f, -400.f}, -90.f, {sf::Keyboard::W}},
+                      OutwardFlight{"RightIntoTheSide", {0.f, -400.f}, 0.f, {sf::Keyboard::W}},
+                      OutwardFlight{"DownIntoTheBottom", {600.f, 0.f}, 90.f, {sf::Keyboard::W}},
+                      OutwardFlight{"LeftIntoTheSide", {0.f, -400.f}, 180.f, {sf::Keyboard::W}},
+                      OutwardFlight{"IntoTheTopRightCorner", {0.f, -400.f}, -45.f, {sf::Keyboard::W}},
+                      OutwardFlight{"IntoTheBottomLeftCorner", {-600.f, 0.f}, 135.f, {sf::Keyboard::W}},
+                      OutwardFlight{"CirclingAnticlockwiseAtTheTop", {0.f, -480.f}, -90.f, {sf::Keyboard::W, sf::Keyboard::A}},
+                      OutwardFlight{"CirclingAnticlockwiseAtTheRight", {700.f, -300.f}, 0.f, {sf::Keyboard::W, sf::Keyboard::A}},
+                      OutwardFlight{"CirclingClockwiseAtTheTop", {0.f, -480.f}, -90.f, {sf::Keyboard::W, sf::Keyboard::D}},
+                      OutwardFlight{"CirclingClockwiseAtTheLeft", {-700.f, -300.f}, 180.f, {sf::Keyboard::W, sf::Keyboard::D}}),
     CaseName());
 
 TEST_F(EntitySledTest, SafeOnTheCentreLineInDangerJustBelowIt)

@@ -117,6 +117,29 @@ TEST(Scene, SledAtRestLeavesNoTrailAndAMovingOneDoes)
     EXPECT_LE(stage.scene.trail.particleCount(), 150u);
 }
 
+TEST(Scene, TrailStopsEmittingWhenItsSledIsGone)
+{
+    GameStage stage;
+    stage.world.gameOver = true;
+    stage.sled().velocity = {7.5f, 0.f};
+    stage.step(30);
+    ASSERT_GT(stage.scene.trail.particleCount(), 0u);
+
+    // Nothing in the game removes the sled; should it ever go, its sparks fade and no new ones come.
+    stage.sled().health = 0;
+    stage.step(1);
+    ASSERT_EQ(countOf<EntitySled>(stage.world), 0);
+    EXPECT_EQ(EntitySled::current, nullptr);
+    std::size_t previous = stage.scene.trail.particleCount();
+    for (int step = 0; step < 200; ++step)
+    {
+        stage.step(1);
+        ASSERT_LE(stage.scene.trail.particleCount(), previous) << "a spark born " << step << " steps after the sled went";
+        previous = stage.scene.trail.particleCount();
+    }
+    EXPECT_EQ(previous, 0u);
+}
+
 TEST(SpriteOrigin, OddSizedPicturesAreCentredOnWholePixels)
 {
     sf::Texture texture;
