@@ -55,7 +55,8 @@ protected:
         app.actions.clearEvents();
     }
 
-    Application& app = GameStage::application();
+    /// A game of its own: the snowmen of its first wave must not outlive the test.
+    Application app;
 };
 
 TEST_F(Input, BothTurningKeysHeldTurnClockwise)
