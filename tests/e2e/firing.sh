@@ -35,39 +35,67 @@ balls() {
     END { close_run() }'
 }
 
-start_game "$game"
-sleep 1
-take_screenshot "$work/before.ppm"
-before=$(balls "$work/before.ppm" | xargs)
-[[ -z $before ]] || fail "before firing, something dark already lies on the cannon's line at x = $before"
+# line_clear: whether a fresh screenshot shows no cannon ball on the line (those of an earlier volley
+# have flown off it).
+line_clear() {
+  take_screenshot "$work/clear.ppm"
+  [[ -z $(balls "$work/clear.ppm") ]]
+}
 
-# Held for 1.2 s: balls at 0, 25, 50 and 75 steps (at least two of them on the line, even when the
-# game looks at the keys only now and then). The pictures are taken after letting go, so that
-# no ball is fired meanwhile.
-hold_key Up 1.2
-take_screenshot "$work/fired.ppm"
-fired=$(balls "$work/fired.ppm" | xargs)
-echo "cannon balls at x = ${fired:-none} just after firing (design px)"
-# On a busy machine the game draws few frames, so a picture may show a frame from a while ago: the
-# balls are looked at every quarter second until the innermost has gone 40 px farther out.
+# volley: fires for 1 s: balls at 0, 25 and 50 steps (at least two of them on the line, even when
+# the game looks at the keys only now and then), the next one 0.25 s off. The pictures are taken
+# after letting go, so that no ball is fired meanwhile: "fired" at once, then a burst looked at only
+# afterwards, as time spent looking would let the balls fly off the line. Sets fired to the balls
+# just after firing, and later to those in the first picture of the burst at least 40 steps of game
+# time on (133 px of flight: a ball hidden by snow in "fired", or fired as Up was let go, then lies
+# 50 px beyond the innermost ball there), and later_steps to how many steps on it is. The screen may
+# lag, but the game's clock tells. Succeeds when that can be seen: two balls or more at first, and
+# some still on the line later.
+volley() {
+  poll_until 10 line_clear || true
+  hold_key Up 1
+  take_screenshot "$work/fired.ppm"
+  local shot
+  for shot in 1 2 3 4 5 6 7 8; do
+    sleep 0.15
+    take_screenshot "$work/later-$shot.ppm"
+  done
+  fired=$(balls "$work/fired.ppm" | xargs)
+  local fired_clock steps
+  fired_clock=$(game_clock "$work/fired.ppm")
+  later=
+  later_steps=
+  for shot in 1 2 3 4 5 6 7 8; do
+    steps=$(($(game_clock "$work/later-$shot.ppm") - fired_clock))
+    if ((steps >= 40)); then
+      later=$(balls "$work/later-$shot.ppm" | xargs)
+      later_steps=$steps
+      break
+    fi
+  done
+  echo "cannon balls at x = ${fired:-none} just after firing (design px);" \
+    "${later_steps:-under 40} steps later: ${later:-none}"
+  [[ $(wc -w <<< "$fired") -ge 2 && -n $later ]]
+}
+
 # How far the innermost ball lies farther out in the later picture.
 innermost_moved() {
   echo $((${later%% *} - ${fired%% *}))
 }
-later=
-for shot in 1 2 3 4 5 6; do
-  sleep 0.25
-  take_screenshot "$work/later-$shot.ppm"
-  later=$(balls "$work/later-$shot.ppm" | xargs)
-  echo "$((shot * 250)) ms later: ${later:-none}"
-  if [[ -z $fired || -z $later ]] || ! is_below "$(innermost_moved)" 40; then break; fi
-done
+
+start_game "$game"
+take_screenshot "$work/before.ppm"
+before=$(balls "$work/before.ppm" | xargs)
+[[ -z $before ]] || fail "before firing, something dark already lies on the cannon's line at x = $before"
+
+# On a busy machine a picture may come too late to show the balls on the line: then another volley.
+poll_until 30 volley || true
 require_game_running
 quit_game
 
 read -r -a fired_balls <<< "$fired"
 if [[ ${#fired_balls[@]} -lt 2 ]]; then
-  fail "after holding Up for 1.2 s, ${#fired_balls[@]} cannon ball(s) on the cannon's line instead of at least 2"
+  fail "after holding Up for 1 s, ${#fired_balls[@]} cannon ball(s) on the cannon's line instead of at least 2"
 else
   # A ball hidden under snowflakes, or spent on a sugar stick crossing the line, leaves a gap of two
   # spacings: every gap must be a whole number of spacings of about 83 px.
@@ -79,8 +107,10 @@ else
       fail "cannon balls $gap px apart instead of a multiple of about 83 (200 px/s for 25 steps)"
   done
 fi
-if [[ -z $later ]]; then
-  fail "soon after firing no cannon ball is left on the cannon's line"
+if [[ -z $later_steps ]]; then
+  fail "the game's clock did not move on by 40 steps within a burst of pictures after firing"
+elif [[ -z $later ]]; then
+  fail "$later_steps steps after firing no cannon ball is left on the cannon's line"
 elif [[ -n $fired ]]; then
   moved=$(innermost_moved)
   [[ $moved -ge 40 ]] || fail "the innermost cannon ball moved by $moved px instead of outwards"

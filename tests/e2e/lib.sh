@@ -23,23 +23,39 @@ finish() {
   echo "all checks passed"
 }
 
-# Prints the id of the game's window once it is shown; fails after fifteen seconds. One client
-# waits rather than many polling, since a burst of X connections can make the game's own one fail.
+# Prints the id of the game's window once it is shown; fails after thirty seconds (a busy machine
+# and a sanitizer build start slowly). One client waits rather than many polling, since a burst of X
+# connections can make the game's own one fail.
 wait_for_window() {
-  timeout 15 xdotool search --sync --onlyvisible --name '^Vintrel$' | head -n 1
+  timeout 30 xdotool search --sync --onlyvisible --name '^Vintrel$' | head -n 1
 }
 
-# Waits up to ten seconds for the process to end and sets exit_code to its exit code, or to "running".
+# Waits up to thirty seconds for the process to end and sets exit_code to its exit code, or to "running".
 wait_for_exit() {
   local pid=$1
   exit_code=running
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if ! kill -0 "$pid" 2>/dev/null; then
       exit_code=0
       wait "$pid" || exit_code=$?
       return
     fi
     sleep 0.1
+  done
+}
+
+# poll_until SECONDS CHECK [ARGUMENTS...]: runs CHECK, which takes a fresh screenshot and looks at
+# it, again and again until it succeeds or SECONDS have passed; then returns 1. On a busy machine the
+# game draws few frames and a screenshot may show one from a while ago, so a test waits for what it
+# needs to see rather than sleeping a fixed time and looking once. Ends the script if the game ends.
+poll_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  while true; do
+    [[ -z ${game_pid:-} ]] || require_game_running
+    "$@" && return 0
+    ((SECONDS < deadline)) || return 1
+    sleep 0.2
   done
 }
 
@@ -74,7 +90,7 @@ keep_or_remove_work_folder() {
 }
 
 # start_game GAME: starts the game in $work, with its output in $work/game.stdout and .stderr, and
-# waits for its window; sets game_pid. Ends the script when no window appears.
+# waits for its window and its first frame in it; sets game_pid. Ends the script when none appears.
 start_game() {
   (cd "$work" && exec "$1" < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
   game_pid=$!
@@ -83,6 +99,7 @@ start_game() {
     kill "$game_pid" 2> /dev/null || true
     finish
   fi
+  wait_for_first_frame
 }
 
 # Ends the script when the game is no longer running (it crashed or quit on its own).
@@ -109,11 +126,10 @@ quit_game() {
   [[ ! -s "$work/game.stdout" ]] || fail "the game printed '$(cat "$work/game.stdout")'"
 }
 
-# hold_key KEY SECONDS: holds KEY down for about that long.
+# hold_key KEY SECONDS: holds KEY down for about that long. One xdotool does both, so that starting
+# a second one on a busy machine does not make the hold longer.
 hold_key() {
-  xdotool keydown "$1"
-  sleep "$2"
-  xdotool keyup "$1"
+  xdotool keydown "$1" sleep "$2" keyup "$1"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -153,17 +169,82 @@ take_screenshot() {
   import -window root "$1"
 }
 
-# take_still_screenshot FILE.ppm: the per-pixel median of three screenshots about 0.35 s apart.
-# Snowflakes fall about 35 px in that time, more than their 24 px size, so a flake mostly covers a
-# pixel in only one of the three and drops out (now and then two flakes leave a remnant); whatever
-# stands still stays.
+# game_clock PICTURE: the steps (1/60 s of game time) since the wave began, as the picture shows them.
+# The HUD's progress bar grows green over red by one design px a step from x = -900; it is drawn
+# over everything but the snow. The last column of its middle rows that is green (green at least 80
+# above red) ends it; a snowflake lying on the end can make this read up to 24 steps low. Prints 0
+# before the first frame; the clock stands still once the game is lost.
+game_clock() {
+  convert "$1" -crop "$(screen_box -900 -517 900 -510)" +repage -depth 8 -compress none ppm:- |
+    awk -v f="$(design_factor)" '
+      # A plain PPM: P3, width, height, 255, then red, green and blue of each pixel, row by row.
+      { for (i = 1; i <= NF; i++) token[count++] = $i }
+      END {
+        width = token[1]
+        for (at = 4; at + 2 < count; at += 3) {
+          column = ((at - 4) / 3) % width
+          if (token[at + 1] - token[at] >= 80 && column + 1 > end) end = column + 1
+        }
+        printf "%d\n", end * f + 0.5
+      }'
+}
+
+# game_lost PICTURE: whether the picture is gray, as the game draws it once the snowmen have won.
+game_lost() {
+  is_below "$(mean_saturation "$1")" 0.1
+}
+
+# wait_for_first_frame: waits up to thirty seconds for the game to draw in its window, which stays
+# black until then, and keeps the first picture in colour in $work/first-frame.ppm. Ends the script
+# if none comes.
+wait_for_first_frame() {
+  if ! poll_until 30 shows_colour; then
+    fail "the game drew nothing in colour within 30 s of showing its window"
+    [[ -z ${game_pid:-} ]] || kill "$game_pid" 2> /dev/null || true
+    finish
+  fi
+}
+
+# shows_colour: whether a fresh screenshot is in colour, as the game is from its first frame: the
+# night sky is deep blue, the wheel gold and green.
+shows_colour() {
+  take_screenshot "$work/first-frame.ppm"
+  is_at_least "$(mean_saturation "$work/first-frame.ppm")" 0.3
+}
+
+# wait_for_clock STEPS PICTURE: takes screenshots into PICTURE until one shows the game clock at
+# least STEPS past $clock_from (0 unless set), or the game lost, or thirty seconds have passed (then
+# returns 1). Sets clock to the clock that picture shows. A wave lasts 1800 steps, then the clock
+# starts again from 0; a clock far below clock_from has been round once.
+wait_for_clock() {
+  poll_until 30 clock_reached "$1" "$2"
+}
+
+clock_reached() {
+  take_screenshot "$2"
+  clock=$(game_clock "$2")
+  local passed=$((clock - ${clock_from:-0}))
+  ((passed > -100)) || passed=$((passed + 1800))
+  ((passed >= $1)) || game_lost "$2"
+}
+
+# let_game_time_pass STEPS PICTURE: waits for STEPS of game time after the frame a fresh screenshot
+# shows, and leaves in PICTURE the first screenshot past them. The screen may lag behind the game,
+# but never runs ahead of it: the wait is at least that long.
+let_game_time_pass() {
+  take_screenshot "$2"
+  clock_from=$(game_clock "$2") wait_for_clock "$1" "$2"
+}
+
+# take_still_screenshot FILE.ppm: the per-pixel median of three screenshots, each at least 21 steps of
+# game time after the one before. Snowflakes fall 35 px in that time, more than their 24 px size, so a
+# flake mostly covers a pixel in only one of the three and drops out (now and then two flakes leave a
+# remnant); whatever stands still stays.
 take_still_screenshot() {
   local base=${1%.*}
   take_screenshot "$base.1.ppm"
-  sleep 0.35
-  take_screenshot "$base.2.ppm"
-  sleep 0.35
-  take_screenshot "$base.3.ppm"
+  clock_from=$(game_clock "$base.1.ppm") wait_for_clock 21 "$base.2.ppm" || true
+  clock_from=$clock wait_for_clock 21 "$base.3.ppm" || true
   convert "$base.1.ppm" "$base.2.ppm" "$base.3.ppm" -evaluate-sequence median "$1"
 }
 

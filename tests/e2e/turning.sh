@@ -53,19 +53,20 @@ check_turn() {
   is_below "$at_old" 0.05 || fail "$name: something still stands at the cannon's old angle"
 }
 
+# turn KEY NAME: holds KEY for 0.4 s: about 13 degrees while held and about as much again while
+# coasting (the speed falls to 2 % each second). Then waits for 3 s of game time, by the game's
+# clock, after which the wheel is at rest (within a hundredth of a degree), and keeps a still
+# picture of it in NAME.ppm.
+turn() {
+  hold_key "$1" 0.4
+  let_game_time_pass 180 "$work/$2-waited.ppm" || fail "$2: the game clock did not reach 3 s after letting go"
+  take_still_screenshot "$work/$2.ppm"
+}
+
 start_game "$game"
-sleep 1
 take_still_screenshot "$work/rest.ppm"
-# 0.4 s of Right: about 13 degrees while held and about as much again while coasting (the speed
-# falls to 2 % each second), so the wheel is at rest again after 3 s.
-hold_key Right 0.4
-sleep 3
-require_game_running
-take_still_screenshot "$work/right.ppm"
-hold_key Left 0.4
-sleep 3
-require_game_running
-take_still_screenshot "$work/left.ppm"
+turn Right right
+turn Left left
 quit_game
 
 check_turn "Right" "$work/rest.ppm" "$work/right.ppm" 0 1

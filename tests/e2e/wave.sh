@@ -55,31 +55,49 @@ sticks() {
   echo "$(white_count "$1.stick-red.pgm") $(white_count "$1.stick-white.pgm")"
 }
 
-# watch RUN: one game, three pictures 3 to 6 s after its start. Sets sides to "left", "right" or
-# "left right": where snowmen showed.
+# look RUN SHOT: tells what picture SHOT of a game shows; sets sticks_seen to 1 if a sugar stick
+# flies in it.
+look() {
+  local picture=$work/$1/$2.ppm left middle right red white
+  read -r left middle right < <(snowmen "$picture")
+  read -r red white < <(sticks "$picture")
+  echo "$1, picture $2 at step $(game_clock "$picture"): snowmen $left left, $middle in the middle, $right right;" \
+    "sugar sticks: $red red and $white white pixels"
+  [[ $left -ge 60 || $right -ge 60 ]] || fail "$1, picture $2: no snowmen near the edges"
+  [[ $middle -le 30 ]] || fail "$1, picture $2: a snowman in the middle of the screen"
+  [[ $left -ge 60 ]] && left_seen=1
+  [[ $right -ge 60 ]] && right_seen=1
+  [[ $red -ge 50 && $white -ge 25 ]] && sticks_seen=1
+  return 0
+}
+
+# take SHOT: takes picture SHOT once the game's clock has reached its time: 3 s after the start, and
+# 1.2 s after the one before it (the screen may lag behind the game, but the clock tells).
+take() {
+  wait_for_clock $((180 + 72 * ($1 - 1))) "$run/$1.ppm" || fail "$(basename "$run"): the game clock stands still"
+}
+
+# watch RUN: one game, three pictures 3 to 6 s after its start, and more until one shows a sugar
+# stick in flight, up to 15 s. Sets sides to "left", "right" or "left right": where snowmen showed.
 watch() {
-  local run=$work/$1 shot
+  run=$work/$1
   mkdir -p "$run"
   start_game "$game"
-  sleep 3
+  local shot
   for shot in 1 2 3; do
-    require_game_running
-    take_screenshot "$run/$shot.ppm"
-    sleep 1.2
+    take "$shot"
+  done
+  left_seen=0 right_seen=0 sticks_seen=0
+  for shot in 1 2 3; do
+    look "$1" "$shot"
+  done
+  while ((sticks_seen == 0 && clock <= 900)); do
+    shot=$((shot + 1))
+    take "$shot"
+    look "$1" "$shot"
   done
   quit_game
 
-  local left middle right red white left_seen=0 right_seen=0 sticks_seen=0
-  for shot in 1 2 3; do
-    read -r left middle right < <(snowmen "$run/$shot.ppm")
-    read -r red white < <(sticks "$run/$shot.ppm")
-    echo "$1, picture $shot: snowmen $left left, $middle in the middle, $right right; sugar sticks: $red red and $white white pixels"
-    [[ $left -ge 60 || $right -ge 60 ]] || fail "$1, picture $shot: no snowmen near the edges"
-    [[ $middle -le 30 ]] || fail "$1, picture $shot: a snowman in the middle of the screen"
-    [[ $left -ge 60 ]] && left_seen=1
-    [[ $right -ge 60 ]] && right_seen=1
-    [[ $red -ge 50 && $white -ge 25 ]] && sticks_seen=1
-  done
   [[ $sticks_seen -eq 1 ]] || fail "$1: no sugar stick in flight between the snowmen and the wheel"
   sides=
   [[ $left_seen -eq 1 ]] && sides+="left "
