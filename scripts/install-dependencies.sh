@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config libsfml-dev libgl1-mesa-dri x11-utils      # building and running
-  librsvg2-bin imagemagick fonts-leckerli-one                                   # pictures and font
+  librsvg2-bin imagemagick fonts-dancingscript                                   # pictures and font
   sox libsox-fmt-all vorbis-tools abcmidi fluidsynth fluid-soundfont-gm        # sounds and music
 )
 if [[ "${1:-}" == "--test" ]]; then

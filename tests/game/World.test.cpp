@@ -191,4 +191,20 @@ TEST(World, FirstGameOverFrameIsInColourAndEveryLaterOneGray)
     EXPECT_EQ(stage.scene.renderStates().shader, &stage.application().assets.shaders[ShaderId::Grayscale]);
 }
 
+// The font's widths decide whether the big texts fit the places the display gives them.
+TEST(World, DreamOverAndTheWaveLabelShowWholeOnTheScreen)
+{
+    GameStage stage;
+    const sf::FloatRect gameOver = stage.world.gameOverText.getGlobalBounds();
+    EXPECT_GE(gameOver.left, -960.f);
+    EXPECT_LE(gameOver.left + gameOver.width, 930.f) << "\"Dream Over\" ends " << gameOver.left + gameOver.width;
+
+    sf::Text label = stage.world.waveText;
+    label.setString("Dream Wave 12");
+    const sf::FloatRect bounds = label.getGlobalBounds();
+    EXPECT_GE(bounds.top, -540.f);
+    EXPECT_LE(bounds.left + bounds.width, 0.f) << "in the upper left, clear of the wheel";
+    EXPECT_GE(bounds.height, 30.f) << "tall enough to read";
+}
+
 } // namespace

@@ -76,6 +76,8 @@ TEST(WorldWaves, KillingTheLastSnowmanStartsTheNextWaveInTheSameStepWithTheBanne
     stage.step(57);
     EXPECT_TRUE(stage.world.isBannerShown());
     EXPECT_EQ(stage.world.nextWaveText.getPosition().x, -4464.f);
+    const sf::FloatRect banner = stage.world.nextWaveText.getGlobalBounds();
+    EXPECT_LT(banner.left + banner.width, -960.f) << "at its last place the banner has left the screen";
     stage.step();
     EXPECT_FALSE(stage.world.isBannerShown());
 }
