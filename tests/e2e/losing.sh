@@ -22,26 +22,25 @@ longest=150
 
 start_game "$game"
 started=$SECONDS
-sleep 1
-take_screenshot "$work/start.ppm"
+cp "$work/first-frame.ppm" "$work/start.ppm"
 saturation=$(mean_saturation "$work/start.ppm")
 echo "at the start the mean saturation is $saturation"
 is_at_least "$saturation" "$colourful" || fail "the game does not start in colour (mean saturation $saturation)"
 
-# One screenshot every two seconds: few X connections, so as not to disturb the game's own.
-while true; do
+# gray_now: whether a fresh screenshot (in $work/now.ppm) is gray. One every two seconds: few X
+# connections, so as not to disturb the game's own.
+gray_now() {
   sleep 2
-  require_game_running
   take_screenshot "$work/now.ppm"
   saturation=$(mean_saturation "$work/now.ppm")
-  is_below "$saturation" "$gray" && break
-  if ((SECONDS - started > longest)); then
-    fail "still in colour after $longest s (mean saturation $saturation)"
-    mv "$work/now.ppm" "$work/last.ppm"
-    quit_game
-    finish
-  fi
-done
+  is_below "$saturation" "$gray"
+}
+if ! poll_until "$longest" gray_now; then
+  fail "still in colour after $longest s (mean saturation $saturation)"
+  mv "$work/now.ppm" "$work/last.ppm"
+  quit_game
+  finish
+fi
 mv "$work/now.ppm" "$work/gray.ppm"
 echo "gray after about $((SECONDS - started)) s (mean saturation $saturation)"
 
@@ -56,25 +55,36 @@ text_after=$(count_white_text "$work/gray.ppm")
 echo "pure white pixels where \"Dream Over\" stands: $text_before at the start, $text_after now"
 [[ $text_after -ge 4000 && $text_before -lt 1000 ]] || fail "no \"Dream Over\" across the middle of the screen"
 
-# The game goes on in gray: a second later the snow has moved on, and it is still gray.
-sleep 1
-require_game_running
-take_screenshot "$work/gray-later.ppm"
+# The game goes on in gray: soon the snow has moved on, and it is still gray. The clock of the wave
+# bar stands still now, and the screen may lag behind the game: pictures are taken until one has
+# moved on, or 20 s have passed.
+moved_on() {
+  sleep 0.5
+  take_screenshot "$work/gray-later.ppm"
+  difference=$(region_difference "$work/gray.ppm" "$work/gray-later.ppm" 100%x100%+0+0)
+  is_at_least "$difference" 0.005
+}
+poll_until 20 moved_on || true
 saturation=$(mean_saturation "$work/gray-later.ppm")
 is_below "$saturation" "$gray" || fail "the picture turned back to colour (mean saturation $saturation)"
-difference=$(region_difference "$work/gray.ppm" "$work/gray-later.ppm" 100%x100%+0+0)
-echo "the gray pictures a second apart differ by $difference"
+echo "the gray picture and a later one differ by $difference"
 is_at_least "$difference" 0.005 || fail "the picture stands still after Dream Over (difference $difference)"
 
-# The sled's trail keeps its colours: flown up from its start, the sled leaves yellow and orange
-# sparks behind it in the gray picture.
+# The sled's trail keeps its colours: flown from its start, the sled leaves yellow and orange sparks
+# behind it in the gray picture. W and D are held together until a picture shows them, for at most
+# 20 s: the sled flies round and round in a small circle beside its start, leaving sparks all the
+# while (flown straight, it would soon press against the top border, nearly still).
+# trail_seen: whether a fresh screenshot (in $work/flying.ppm) shows the sparks.
+trail_seen() {
+  take_screenshot "$work/flying.ppm"
+  sparks=$(trail_sparks "$work/flying.ppm")
+  [[ $sparks -ge 120 ]]
+}
 require_game_running
 sparks_before=$(trail_sparks "$work/gray-later.ppm")
-xdotool keydown W
-sleep 0.4
-take_screenshot "$work/flying.ppm"
-xdotool keyup W
-sparks=$(trail_sparks "$work/flying.ppm")
+xdotool keydown W keydown D
+poll_until 20 trail_seen || true
+xdotool keyup D keyup W
 echo "trail sparks in colour: $sparks_before before flying, $sparks while flying"
 [[ $sparks_before -lt 30 ]] || fail "orange or yellow pixels above the wheel in the gray picture"
 [[ $sparks -ge 120 ]] || fail "no trail of coloured sparks behind the sled in the gray picture"

@@ -66,13 +66,19 @@ new_ice() {
   white_count "$1.new-ice.pgm"
 }
 
+# settle NAME: waits for 2 s of game time, by the game's clock (the screen may lag behind the game),
+# and keeps the first picture past them in NAME.ppm. The sled's turning rate falls to 96 % each step,
+# so by then it has stopped turning, within half a degree.
+settle() {
+  let_game_time_pass 120 "$run/$1.ppm" || fail "the game clock stood still before the picture '$1'"
+}
+
 # fly RUN: one game from its start, its pictures in $work/RUN. The snowmen are at work meanwhile and
 # now and then win within 20 s: then the picture turns gray, and this returns 1.
 fly() {
   run=$work/$1
   mkdir -p "$run"
   start_game "$game"
-  sleep 1
   take_still_screenshot "$run/rest.ppm"
 
   # While A or D is held the sled turns 5 degrees a step, coasting included: 0.15 s make about 45
@@ -80,14 +86,11 @@ fly() {
   # (here 10 to 30 % more). Then a last turn brings it round, to point down at the wheel: within the
   # 48 degrees either side of that which bring it onto the wheel from its start.
   hold_key A 0.15
-  sleep 0.6
-  take_screenshot "$run/a.ppm"
+  settle a
   hold_key D 0.3
-  sleep 0.6
-  take_screenshot "$run/d1.ppm"
+  settle d1
   hold_key D 0.3
-  sleep 1
-  take_screenshot "$run/d2.ppm"
+  settle d2
   local turned remaining
   turned=$(heading "$run/d2.ppm")
   if [[ $turned != unknown* ]]; then
@@ -98,23 +101,22 @@ fly() {
       hold_key A "$(awk -v r="$remaining" 'BEGIN { print -r / 330 }')"
     fi
   fi
-  sleep 1
-  take_screenshot "$run/round.ppm"
+  settle round
 
   # Down onto the wheel, which it bounces off, with W held: on its way from 400 px to 300 px from the
   # centre and on the rim it stays in the rings, where S builds. S is held for a second, as on a busy
   # machine the game may not look at the keys for a few tenths of a second. (Held much longer, the
-  # sled would be gone: pushed onto the round wheel it slides off sideways.)
-  xdotool keydown W
-  sleep 0.35
-  take_screenshot "$run/flying-1.ppm"
-  xdotool keydown S
-  sleep 0.2
-  take_screenshot "$run/flying-2.ppm"
-  sleep 0.8
-  xdotool keyup S
-  xdotool keyup W
-  sleep 1.5
+  # sled would be gone: pushed onto the round wheel it slides off sideways.) One xdotool holds the
+  # keys, to keep to those times; pictures are taken meanwhile, and one more after, while the sparks
+  # of the trail still glow (for a second or two).
+  xdotool keydown W sleep 0.35 keydown S sleep 1 keyup S keyup W &
+  local keys=$! shot=0
+  while kill -0 "$keys" 2> /dev/null || ((shot < 3)); do
+    shot=$((shot + 1))
+    take_screenshot "$run/flying-$shot.ppm"
+  done
+  wait "$keys"
+  let_game_time_pass 90 "$run/landed.ppm" || fail "the game clock stood still after the flight"
   require_game_running
   take_still_screenshot "$run/built.ppm"
   quit_game
@@ -140,15 +142,16 @@ fly() {
   [[ $at_rest -ge 400 ]] || fail "no sled at its start (0, -400)"
   [[ $built -le 150 ]] || fail "the sled has not left its start"
 
-  # A sugar stick's red hides sparks near it as well: the better of two pictures counts.
-  local sparks_rest sparks_turned sparks_flying_1 sparks_flying_2
+  # A sugar stick's red hides sparks near it as well: the best of the pictures in flight counts.
+  local sparks_rest sparks_turned sparks_flying=() picture
   sparks_rest=$(trail_sparks "$run/rest.ppm")
   sparks_turned=$(trail_sparks "$run/round.ppm")
-  sparks_flying_1=$(trail_sparks "$run/flying-1.ppm")
-  sparks_flying_2=$(trail_sparks "$run/flying-2.ppm")
-  echo "trail sparks: $sparks_rest at rest, $sparks_turned turned on the spot, $sparks_flying_1 and $sparks_flying_2 in flight"
+  for picture in "$run"/flying-*.ppm; do
+    sparks_flying+=("$(trail_sparks "$picture")")
+  done
+  echo "trail sparks: $sparks_rest at rest, $sparks_turned turned on the spot, ${sparks_flying[*]} in flight"
   [[ $sparks_rest -lt 30 && $sparks_turned -lt 30 ]] || fail "sparks around the sled before it moves"
-  [[ $sparks_flying_1 -ge 60 || $sparks_flying_2 -ge 60 ]] || fail "no trail of sparks behind the flying sled"
+  [[ $(printf '%s\n' "${sparks_flying[@]}" | sort -n | tail -n 1) -ge 60 ]] || fail "no trail of sparks behind the flying sled"
 
   local ice_turned ice_built
   ice_turned=$(new_ice "$run/round.ppm")
