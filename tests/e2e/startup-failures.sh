@@ -16,6 +16,14 @@ font='Failed to load resource "[FromFile] Assets/Font/Wonderland.ttf"'
 no_shader='Failed to access resource, ID not currently stored in ResourceHolder'
 first_texture='Failed to load resource "[FromFile] Assets/Texture/BriskoAnimated.png"'
 
+# marked EVENTS COUNT: sets a property of the root window, and tells whether the watcher's EVENTS
+# show it set COUNT times. Set again on each try, as the watcher may not have listened the first time.
+marked() {
+  xprop -root -f _VINTREL_MARK 8s -set _VINTREL_MARK "$2"
+  sleep 0.1
+  (($(grep -c _VINTREL_MARK "$1") >= $2))
+}
+
 # check_case NAME EXPECTED_MESSAGE DAMAGE: DAMAGE runs inside a fresh copy of the assets' parent folder.
 check_case() {
   local name=$1 message=$2 damage=$3
@@ -24,13 +32,15 @@ check_case() {
   cp -r "$assets" "$dir/Assets"
   (cd "$dir" && eval "$damage")
 
-  # One watcher for the whole run: every window shown on the screen is reported as a MapNotify.
-  xev -root -event substructure > "$dir/windows" &
+  # One watcher for the whole run: every window shown on the screen is reported as a MapNotify. It
+  # is known to listen once it has reported a first mark, and to have had every event of the run
+  # once it has reported a second: the X server sends a client its events in order.
+  xev -root -event substructure -event property > "$dir/windows" &
   local watcher=$!
-  sleep 0.2
+  poll_until 30 marked "$dir/windows" 1 || fail "$name: the window watcher did not start"
   local code=0
-  (cd "$dir" && exec timeout 20 "$game" < /dev/null > stdout 2> stderr) || code=$?
-  sleep 0.2
+  (cd "$dir" && exec timeout 60 "$game" < /dev/null > stdout 2> stderr) || code=$?
+  poll_until 30 marked "$dir/windows" 2 || fail "$name: the window watcher fell silent"
   kill "$watcher"
 
   [[ $code -eq 0 ]] || fail "$name: exit code $code (124 means it hung); it said: $(tail -n 3 "$dir/stderr")"
@@ -48,14 +58,23 @@ check_case no-assets-folder "$first_texture" 'rm -r Assets'
 check_case directory-for-texture "$cannon" 'rm Assets/Texture/Cannon.png && mkdir Assets/Texture/Cannon.png'
 check_case directory-for-shader "$no_shader" 'rm Assets/Shader/Grayscale.frag && mkdir Assets/Shader/Grayscale.frag'
 
-# A player at a terminal gets time to read the report: the game waits for Enter before it ends.
+# A player at a terminal gets time to read the report: the game waits for Enter before it ends. Enter
+# is typed only once the report has come and the game has stood waiting for two seconds.
 check_waits_for_enter_at_a_terminal() {
   local dir="$work/terminal"
   mkdir -p "$dir"
-  (cd "$dir" && { sleep 2; echo; } | exec timeout 20 script -qefc "$game" /dev/null > stdout) &
+  mkfifo "$dir/keyboard"
+  (cd "$dir" && exec timeout 60 script -qefc "$game" /dev/null < keyboard > stdout) &
   local pid=$!
-  sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "terminal: ended without waiting for Enter"
+  exec 3> "$dir/keyboard"
+  if poll_until 30 grep -qF "EXCEPTION: $first_texture" "$dir/stdout"; then
+    sleep 2
+    kill -0 "$pid" 2>/dev/null || fail "terminal: ended without waiting for Enter"
+  else
+    fail "terminal: no report within 30 s"
+  fi
+  echo >&3
+  exec 3>&-
   wait_for_exit "$pid"
   [[ $exit_code == 0 ]] || fail "terminal: exit code $exit_code"
   grep -qF "EXCEPTION: $first_texture" "$dir/stdout" || fail "terminal: printed '$(cat "$dir/stdout")'"
