@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config libsfml-dev libgl1-mesa-dri x11-utils      # building and running
   librsvg2-bin imagemagick fonts-dancingscript                                   # pictures and font
-  sox libsox-fmt-all vorbis-tools abcmidi fluidsynth fluid-soundfont-gm        # sounds and music
+  sox libsox-fmt-all vorbis-tools abcmidi fluidsynth fluid-soundfont-gm ffmpeg # sounds and music
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool bsdextrautils)

@@ -11,6 +11,7 @@ trap 'rm -rf "$TMP"' EXIT
 trap 'echo "$(basename "$0"): failed (line $LINENO)" >&2' ERR
 SOX="sox -R -V${SOX_VERBOSE:-1}"   # SOX_VERBOSE=2 shows clipping warnings
 SF2="/usr/share/sounds/sf2/FluidR3_GM.sf2"
+. "$HERE/_loudness.bash"
 
 # Effects are levelled by loudness, not by peak: each is brought to the same RMS
 # (FX_RMS) unless that would push its peak above FX_PEAK, so no effect is much
@@ -38,11 +39,37 @@ finish_ogg_fx() {
   oggenc -Q -q 5 --serial "$2" -o "$TMP/final.ogg" "$TMP/final.wav"
   mv -f "$TMP/final.ogg" "$OUT"
 }
-# finish_ogg IN PEAK_DB SERIAL [CHANNELS]: music, peak-normalised, Vorbis q5, fixed serial
-finish_ogg() {
-  local ch="${4:-2}"
-  $SOX "$1" -r 44100 -c "$ch" -b 16 -e signed-integer "$TMP/final.wav" gain -n "$2"
-  oggenc -Q -q 5 --serial "$3" -o "$TMP/final.ogg" "$TMP/final.wav"
+
+# The game steps every 16666 us (1/60 s, truncated) and starts the music on a step: the loop 1651
+# steps after the intro, then every 3285 steps. Each track lasts exactly that long, to the sample,
+# so that the next one starts where it ends.
+STEP_US=16666
+INTRO_STEPS=1651
+LOOP_STEPS=3285
+# samples_for_steps STEPS : the samples at 44.1 kHz that STEPS of the game take
+samples_for_steps() { awk -v n="$1" -v us="$STEP_US" 'BEGIN { printf "%d", n * us * 44100 / 1000000 + 0.5 }'; }
+# samples_for_beats BEATS : the samples BEATS quarter notes take at the tempo abc2midi wrote into the
+# score render_abc made last (the abc Q field gives it to the microsecond only through abc2midi's
+# own rounding, so it is read back)
+samples_for_beats() {
+  mftext "$TMP/score.mid" | awk -F= -v b="$1" '
+    /microseconds-per-MIDI-quarter-note/ && !us { us = $NF }
+    END { if (!us) exit 1; printf "%d", b * us * 44100 / 1000000 + 0.5 }'
+}
+# A few ms either way in the game's timing must not click at the joins: each track fades in over
+# its first 2 ms and out over its last 4 ms (half a sine wave, the gentlest on the ear).
+SEAM_FADES=(fade h 0.002 -0 0.004)
+
+# Music is levelled by loudness too, well under the effects: both tracks at the same integrated
+# loudness, which leaves their true peaks near -7 dBFS.
+MUSIC_LUFS=-20
+# finish_music IN SERIAL : stereo music at MUSIC_LUFS, Ogg Vorbis q5 with a fixed serial
+finish_music() {
+  local integrated gain
+  read -r integrated _ < <(loudness "$1")
+  gain=$(awk -v target="$MUSIC_LUFS" -v measured="$integrated" 'BEGIN { printf "%.2f", target - measured }')
+  $SOX "$1" -r 44100 -c 2 -b 16 -e signed-integer "$TMP/final.wav" gain "$gain"
+  oggenc -Q -q 5 --serial "$2" -o "$TMP/final.ogg" "$TMP/final.wav"
   mv -f "$TMP/final.ogg" "$OUT"
 }
 # synth_awk PROGRAM.awk OUT.wav : run an awk synthesis program (with _synth.awk) to a float WAV

@@ -42,31 +42,31 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundFile,
                                            Sound{"loop1.ogg"}),
                          NameAfterFile());
 
-// The game starts the loop 27.52 s after the intro and then every 54.75 s, without waiting for the
-// track before it: each must end shortly before the next starts, and not long before.
+// The game starts the loop 1651 steps of 16666 us after the intro and then every 3285 steps, without
+// waiting for the track before it: each must last exactly that long, so that the next one starts where
+// it ends, with neither a gap nor an overlap of more than a millisecond.
 struct MusicLengthCase
 {
     std::string file;
-    double minSeconds;
-    double maxSeconds;
+    int steps;
 };
+
+constexpr double StepSeconds = 16666e-6;
 
 class MusicLength : public ::testing::TestWithParam<MusicLengthCase>
 {
 };
 
-TEST_P(MusicLength, FitsTheGamesSchedule)
+TEST_P(MusicLength, LastsAsManyStepsAsTheGamePlaysIt)
 {
     const MusicLengthCase& expected = GetParam();
     DecodedSound music;
     ASSERT_TRUE(decode(assetPath("Sound/" + expected.file), music));
-    EXPECT_GE(music.seconds(), expected.minSeconds);
-    EXPECT_LE(music.seconds(), expected.maxSeconds);
+    EXPECT_NEAR(music.seconds(), expected.steps * StepSeconds, 0.001);
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, MusicLength,
-                         ::testing::Values(MusicLengthCase{"intro1.ogg", 26.0, 27.4},
-                                           MusicLengthCase{"loop1.ogg", 52.0, 54.6}),
+                         ::testing::Values(MusicLengthCase{"intro1.ogg", 1651}, MusicLengthCase{"loop1.ogg", 3285}),
                          NameAfterFile());
 
 } // namespace assetcheck
