@@ -13,31 +13,57 @@ SOX="sox -R -V${SOX_VERBOSE:-1}"   # SOX_VERBOSE=2 shows clipping warnings
 SF2="/usr/share/sounds/sf2/FluidR3_GM.sf2"
 . "$HERE/_loudness.bash"
 
-# Effects are levelled by loudness, not by peak: each is brought to the same RMS
-# (FX_RMS) unless that would push its peak above FX_PEAK, so no effect is much
-# louder than another however dense it is.
-FX_RMS=-18       # dBFS, whole-sound RMS of every effect
-FX_PEAK=-3.1     # dBFS, highest peak allowed (WAV)
-FX_PEAK_OGG=-3.6 # dBFS, before Vorbis coding (which overshoots the peak a little)
-# fx_gain IN PEAK [OFFSET_DB] : the gain in dB that takes IN to FX_RMS (+ OFFSET_DB),
-# capped so its peak stays <= PEAK
-fx_gain() {
-  $SOX "$1" -n stats 2>&1 | awk -v r="$FX_RMS" -v o="${3:-0}" -v p="$2" '
-    /^Pk lev dB/  { pk = $4 }
-    /^RMS lev dB/ { rms = $4 }
-    END { g = r + o - rms; if (pk + g > p) g = p - pk; printf "%.2f", g }'
+# Effects are levelled by loudness as a listener hears it, not by RMS: each is brought to its own
+# loudest 400 ms (ffmpeg's maximum momentary loudness, which holds most of a short effect), a few LU
+# above the music, and a limiter then holds its peaks under a ceiling chosen for how many copies of
+# it the game may play at once. check-levels.sh checks the results against the music.
+# finish_fx IN MAX_MOMENTARY CEILING OUT.wav : IN levelled to MAX_MOMENTARY (LUFS), no sample above
+# CEILING (dBFS), as mono 16-bit 44.1 kHz WAV. The limiter takes a little loudness off a peaky
+# sound, so the gain is found again until the loudness is within 0.05 LU.
+finish_fx() {
+  local target=$2 ceiling=$3 gain loudest pass
+  read -r _ loudest _ < <(loudness "$1")
+  gain=$(awk -v t="$target" -v m="$loudest" 'BEGIN { printf "%.3f", t - m }')
+  $SOX "$1" -r 44100 -c 1 -t dat "$TMP/fx.dat"
+  for pass in 1 2 3 4 5 6; do
+    mawk -v gain="$gain" -v ceiling="$ceiling" -f "$HERE/_limit.awk" "$TMP/fx.dat" > "$TMP/levelled.dat"
+    $SOX "$TMP/levelled.dat" -b 16 -e signed-integer "$4"
+    read -r _ loudest _ < <(loudness "$4")
+    awk -v t="$target" -v m="$loudest" 'BEGIN { exit !(m - t < 0.05 && t - m < 0.05) }' && return 0
+    gain=$(awk -v g="$gain" -v t="$target" -v m="$loudest" 'BEGIN { printf "%.3f", g + t - m }')
+  done
+  echo "$(basename "$0"): $loudest LUFS at most under a $ceiling dBFS ceiling, not $target" >&2
+  return 1
 }
-# finish_wav IN : mono 16-bit 44.1 kHz WAV at the common effect loudness, written to $OUT
+# finish_wav IN MAX_MOMENTARY CEILING : the effect as WAV, written to $OUT
 finish_wav() {
-  $SOX "$1" -r 44100 -c 1 -b 16 -e signed-integer "$TMP/final.wav" gain "$(fx_gain "$1" "$FX_PEAK")"
+  finish_fx "$1" "$2" "$3" "$TMP/final.wav"
   mv -f "$TMP/final.wav" "$OUT"
 }
-# finish_ogg_fx IN SERIAL [OFFSET_DB] : mono effect as Ogg Vorbis q5 at the common
-# effect loudness (+ OFFSET_DB)
+# finish_ogg_fx IN MAX_MOMENTARY CEILING SERIAL : the effect as Ogg Vorbis q5 with a fixed serial
 finish_ogg_fx() {
-  $SOX "$1" -r 44100 -c 1 -b 16 -e signed-integer "$TMP/final.wav" gain "$(fx_gain "$1" "$FX_PEAK_OGG" "${3:-0}")"
-  oggenc -Q -q 5 --serial "$2" -o "$TMP/final.ogg" "$TMP/final.wav"
+  finish_fx "$1" "$2" "$3" "$TMP/final.wav"
+  oggenc -Q -q 5 --serial "$4" -o "$TMP/final.ogg" "$TMP/final.wav"
   mv -f "$TMP/final.ogg" "$OUT"
+}
+# synth_awk PROGRAM.awk OUT.wav : run an awk synthesis program (with _synth.awk) to a float WAV
+synth_awk() {
+  mawk -f "$HERE/_synth.awk" -f "$1" > "$TMP/synth.dat"
+  $SOX "$TMP/synth.dat" -e floating-point -b 32 "$2"
+}
+# tame_wav IN OUT.wav C : IN with its peaks rounded off to about C times its RMS (see _tame.awk)
+tame_wav() {
+  $SOX "$1" -t dat - | mawk -v c="$3" -f "$HERE/_synth.awk" -f "$HERE/_tame.awk" > "$TMP/tamed.dat"
+  $SOX "$TMP/tamed.dat" -e floating-point -b 32 "$2"
+}
+# render_abc SCORE.abc OUT.wav : abc2midi + fluidsynth (offline, deterministic) to 16-bit stereo WAV
+render_abc() {
+  abc2midi "$1" -o "$TMP/score.mid" > "$TMP/abc2midi.log" 2>&1 || { cat "$TMP/abc2midi.log" >&2; return 1; }
+  if grep -qi -E "error|warning" "$TMP/abc2midi.log"; then cat "$TMP/abc2midi.log" >&2; fi
+  fluidsynth -ni -q -f /dev/null -g 0.5 -r 44100 -O s16 -T wav \
+    -o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.3 \
+    -o synth.reverb.width=0.9 -o synth.reverb.level=0.7 \
+    -F "$2" "$SF2" "$TMP/score.mid" > /dev/null
 }
 
 # The game steps every 16666 us (1/60 s, truncated) and starts the music on a step: the loop 1651
@@ -71,18 +97,4 @@ finish_music() {
   $SOX "$1" -r 44100 -c 2 -b 16 -e signed-integer "$TMP/final.wav" gain "$gain"
   oggenc -Q -q 5 --serial "$2" -o "$TMP/final.ogg" "$TMP/final.wav"
   mv -f "$TMP/final.ogg" "$OUT"
-}
-# synth_awk PROGRAM.awk OUT.wav : run an awk synthesis program (with _synth.awk) to a float WAV
-synth_awk() {
-  mawk -f "$HERE/_synth.awk" -f "$1" > "$TMP/synth.dat"
-  $SOX "$TMP/synth.dat" -e floating-point -b 32 "$2"
-}
-# render_abc SCORE.abc OUT.wav : abc2midi + fluidsynth (offline, deterministic) to 16-bit stereo WAV
-render_abc() {
-  abc2midi "$1" -o "$TMP/score.mid" > "$TMP/abc2midi.log" 2>&1 || { cat "$TMP/abc2midi.log" >&2; return 1; }
-  if grep -qi -E "error|warning" "$TMP/abc2midi.log"; then cat "$TMP/abc2midi.log" >&2; fi
-  fluidsynth -ni -q -f /dev/null -g 0.5 -r 44100 -O s16 -T wav \
-    -o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.3 \
-    -o synth.reverb.width=0.9 -o synth.reverb.level=0.7 \
-    -F "$2" "$SF2" "$TMP/score.mid" > /dev/null
 }

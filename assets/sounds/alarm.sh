@@ -3,6 +3,8 @@
 . "$(dirname "$(readlink -f "$0")")/_lib.bash"
 synth_awk "$HERE/alarm.awk" "$TMP/raw.wav"
 $SOX "$TMP/raw.wav" "$TMP/shaped.wav" highpass 300 lowpass 7000 fade t 0 -0 0.05
-# 3 dB under the other effects: in danger the game restarts it every 0.25 s, so
-# two or three copies always sound together
-finish_ogg_fx "$TMP/shaped.wav" 1001 -3
+# Squared off a little further, which an alarm only gains by. While the sled is in danger the game
+# restarts it every 15 steps (0.25 s), so five or six copies play at once, their beeps in unison:
+# up to 1.75 times one copy's peak, which stays under -4 dBFS.
+tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 2
+finish_ogg_fx "$TMP/tamed.wav" -15 -9 1001

@@ -3,6 +3,8 @@
 #  boom  : a sine thump falling from ~130 Hz to ~46 Hz, with some 2nd harmonic
 #  blast : noise through a two-pole low-pass that closes from 5 kHz to 250 Hz
 #  rumble: very low noise (under ~110 Hz) that rolls on for the whole second and a half
+# The blast is long and strong: the ear weighs its roar far above the deep boom and
+# rumble, which are all peak and little loudness.
 BEGIN {
   N = int(1.5 * SR + 0.5); SEED = 4242
   ph = 0; lp = 0; lp2 = 0; r1 = 0; r2 = 0; r3 = 0; hp = 0; prev = 0
@@ -22,13 +24,13 @@ BEGIN {
     fc = 250 + 4800 * exp(-t / 0.025)
     a = 1 - exp(-TWOPI * fc / SR)
     lp += a * (noise() - lp); lp2 += a * (lp - lp2)
-    blast = 2.4 * lp2 * (exp(-t / 0.05) + 0.3 * exp(-t / 0.25))
+    blast = 4 * lp2 * (exp(-t / 0.08) + 0.3 * exp(-t / 0.25))
     # rumble: three-pole low-passed noise, slow swell and long decay, gently rolling
     r1 += ar * (noise() - r1); r2 += ar * (r1 - r2); r3 += ar * (r2 - r3)
     renv = (1 - exp(-t / 0.05)) * exp(-t / 0.6) * (1 + 0.25 * sin(TWOPI * 3.1 * t))
     rumble = 16 * r3 * renv
     S[i] = crack + boom + blast + rumble
   }
-  tame(N, 6)
+  tame(N, 3)
   emit(N)
 }

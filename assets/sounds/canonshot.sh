@@ -5,4 +5,7 @@
 synth_awk "$HERE/canonshot.awk" "$TMP/raw.wav"
 $SOX "$TMP/raw.wav" "$TMP/shaped.wav" overdrive 5 15 gain -6 lowpass 8000 bass +3 80 highpass 28 \
   reverb 35 60 90 100 20 channels 1 fade t 0 1.5 0.3
-finish_wav "$TMP/shaped.wav"
+# Held, the cannon fires every 25 steps (0.42 s): each shot's boom lands on the tails of the three
+# before it, so the boom is rounded off into a bark rather than left standing tall.
+tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 2.2
+finish_wav "$TMP/tamed.wav" -14 -6.1

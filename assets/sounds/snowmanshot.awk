@@ -1,6 +1,9 @@
-# Snowman throws a sugar stick: a soft whoosh, 0.4 s.  Noise through two gentle
+# Snowman throws a sugar stick: a bright swish, 0.4 s.  Noise through two gentle
 # (low-Q) state-variable band-pass filters, a body band and an air band, whose
 # centres sweep up as the arm swings through and fall away as the stick flies off.
+# Bright and long-breathed on purpose: the three snowmen of a wave throw on the
+# same step, so three copies add up sample for sample; a swish that fills its
+# 0.4 s and sits where the ear is keenest is loud enough at a low peak.
 BEGIN {
   N = int(0.40 * SR + 0.5); SEED = 777
   l1 = 0; b1 = 0; l2 = 0; b2 = 0
@@ -8,8 +11,8 @@ BEGIN {
   for (i = 0; i < N; i++) {
     t = i / SR
     x = t / TP
-    # centre of the body band: 350 Hz -> 1.1 kHz at TP -> ~600 Hz
-    fc = (x < 1) ? 350 + 750 * x * x : 600 + 500 * exp(-(t - TP) / 0.08)
+    # centre of the body band: 600 Hz -> 1.8 kHz at TP -> ~1 kHz
+    fc = (x < 1) ? 600 + 1200 * x * x : 1000 + 800 * exp(-(t - TP) / 0.1)
     n = noise()
     # body band (Chamberlin SVF, damping 1.1 = broad and soft)
     f1 = 2 * sin(PI * fc / SR)
@@ -18,9 +21,9 @@ BEGIN {
     f2 = 2 * sin(PI * 2.6 * fc / SR)
     l2 += f2 * b2; h2 = n - l2 - 1.4 * b2; b2 += f2 * h2
     # swell up to TP, then a smooth fall; the air band is shorter than the body
-    env  = (x < 1) ? x * x * (3 - 2 * x) : exp(-(t - TP) / 0.07)
-    aenv = (x < 1) ? x * x * x : exp(-(t - TP) / 0.045)
-    S[i] = env * b1 + 0.45 * aenv * b2
+    env  = (x < 1) ? x * x * (3 - 2 * x) : exp(-(t - TP) / 0.12)
+    aenv = (x < 1) ? x * x * x : exp(-(t - TP) / 0.084)
+    S[i] = env * b1 + 0.9 * aenv * b2
   }
   tame(N, 4)
   emit(N)

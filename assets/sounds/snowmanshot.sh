@@ -1,7 +1,10 @@
 #!/bin/bash
-# Snowman throwing a sugar stick (0.4 s): a soft, swept band-pass whoosh (snowmanshot.awk).
+# Snowman throwing a sugar stick (0.4 s): a bright, swept band-pass swish (snowmanshot.awk).
 . "$(dirname "$(readlink -f "$0")")/_lib.bash"
 synth_awk "$HERE/snowmanshot.awk" "$TMP/raw.wav"
-$SOX "$TMP/raw.wav" "$TMP/shaped.wav" highpass 150 lowpass 5000 lowpass 5000 reverb 20 60 20 channels 1 \
+$SOX "$TMP/raw.wav" "$TMP/shaped.wav" highpass 150 lowpass 9000 lowpass 9000 reverb 20 60 20 channels 1 \
   fade t 0 0.4 0.08
-finish_wav "$TMP/shaped.wav"
+# Three copies start on the same sample when a wave's snowmen throw together: the peaks are rounded
+# off hard (noise does not mind), and three at once stay under -1 dBFS.
+tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 1.6
+finish_wav "$TMP/tamed.wav" -14.5 -10.6

@@ -29,8 +29,9 @@ TEST_P(SoundFile, DecodesToTheEnd)
     EXPECT_EQ(sound.samples.size(), sound.announcedSamples);
 }
 
-// Effects are levelled to about -18 dBFS RMS and the music to a -1.5 dBFS peak; a broken generator
-// step tends to give silence or near-silence, far under this.
+// Effects are levelled by loudness to -15.5 to -13.5 LUFS at their loudest and the music to -20 LUFS,
+// which puts all of them between -24 and -13 dBFS RMS; a broken generator step tends to give silence
+// or near-silence, far under this.
 TEST_P(SoundFile, IsAudible)
 {
     EXPECT_GT(rmsDbfs(sound), -30.0);
