@@ -212,20 +212,41 @@ shows_colour() {
   is_at_least "$(mean_saturation "$work/first-frame.ppm")" 0.3
 }
 
-# wait_for_clock STEPS PICTURE: takes screenshots into PICTURE until one shows the game clock at
-# least STEPS past $clock_from (0 unless set), or the game lost, or thirty seconds have passed (then
-# returns 1). Sets clock to the clock that picture shows. A wave lasts 1800 steps, then the clock
-# starts again from 0; a clock far below clock_from has been round once.
-wait_for_clock() {
-  poll_until 30 clock_reached "$1" "$2"
+# The game time that has passed, in steps, by the clocks of pictures: count_game_time_from PICTURE
+# starts counting at the clock a picture shows (at 0 when there is none), game_time_in PICTURE adds
+# what the clock of a fresh screenshot shows beyond the highest one seen so far. A wave lasts 1800
+# steps, less when its snowmen are all gone, then the clock starts again from 0: a clock far below
+# the highest seen is that of a new wave. Counting it from the new wave's start leaves out the end of
+# the one before, so a wait lasts longer, never shorter; so does a snowflake on the clock.
+count_game_time_from() {
+  clock_max=0
+  [[ -z ${1:-} ]] || clock_max=$(game_clock "$1")
+  game_time=0
 }
 
-clock_reached() {
-  take_screenshot "$2"
-  clock=$(game_clock "$2")
-  local passed=$((clock - ${clock_from:-0}))
-  ((passed > -100)) || passed=$((passed + 1800))
-  ((passed >= $1)) || game_lost "$2"
+game_time_in() {
+  take_screenshot "$1"
+  local clock
+  clock=$(game_clock "$1")
+  if ((clock < clock_max - 100)); then
+    game_time=$((game_time + clock))
+    clock_max=$clock
+  elif ((clock > clock_max)); then
+    game_time=$((game_time + clock - clock_max))
+    clock_max=$clock
+  fi
+}
+
+# wait_for_game_time STEPS PICTURE: takes screenshots into PICTURE until the game time counted has
+# reached STEPS, or the game is lost (its clock stands still then), or thirty seconds have passed
+# (then returns 1).
+wait_for_game_time() {
+  poll_until 30 game_time_reached "$1" "$2"
+}
+
+game_time_reached() {
+  game_time_in "$2"
+  ((game_time >= $1)) || game_lost "$2"
 }
 
 # let_game_time_pass STEPS PICTURE: waits for STEPS of game time after the frame a fresh screenshot
@@ -233,7 +254,8 @@ clock_reached() {
 # but never runs ahead of it: the wait is at least that long.
 let_game_time_pass() {
   take_screenshot "$2"
-  clock_from=$(game_clock "$2") wait_for_clock "$1" "$2"
+  count_game_time_from "$2"
+  wait_for_game_time "$1" "$2"
 }
 
 # take_still_screenshot FILE.ppm: the per-pixel median of three screenshots, each at least 21 steps of
@@ -243,8 +265,9 @@ let_game_time_pass() {
 take_still_screenshot() {
   local base=${1%.*}
   take_screenshot "$base.1.ppm"
-  clock_from=$(game_clock "$base.1.ppm") wait_for_clock 21 "$base.2.ppm" || true
-  clock_from=$clock wait_for_clock 21 "$base.3.ppm" || true
+  count_game_time_from "$base.1.ppm"
+  wait_for_game_time 21 "$base.2.ppm" || true
+  wait_for_game_time 42 "$base.3.ppm" || true
   convert "$base.1.ppm" "$base.2.ppm" "$base.3.ppm" -evaluate-sequence median "$1"
 }
 

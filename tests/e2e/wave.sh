@@ -74,7 +74,7 @@ look() {
 # take SHOT: takes picture SHOT once the game's clock has reached its time: 3 s after the start, and
 # 1.2 s after the one before it (the screen may lag behind the game, but the clock tells).
 take() {
-  wait_for_clock $((180 + 72 * ($1 - 1))) "$run/$1.ppm" || fail "$(basename "$run"): the game clock stands still"
+  wait_for_game_time $((180 + 72 * ($1 - 1))) "$run/$1.ppm" || fail "$(basename "$run"): the game clock stands still"
 }
 
 # watch RUN: one game, three pictures 3 to 6 s after its start, and more until one shows a sugar
@@ -83,6 +83,7 @@ watch() {
   run=$work/$1
   mkdir -p "$run"
   start_game "$game"
+  count_game_time_from
   local shot
   for shot in 1 2 3; do
     take "$shot"
@@ -91,7 +92,7 @@ watch() {
   for shot in 1 2 3; do
     look "$1" "$shot"
   done
-  while ((sticks_seen == 0 && clock <= 900)); do
+  while ((sticks_seen == 0 && game_time <= 900)); do
     shot=$((shot + 1))
     take "$shot"
     look "$1" "$shot"

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Presses Santa's sled against the borders of the real game for a long while. It starts at (0, -400)
+# pointing up: W held for 12 s flies it into the top border (520 px above the centre), where it must
+# stay, pressing on it; then W and D held together for 13 s fly it round in small circles beside it,
+# now and then bouncing off it. All the while the game must run on; the sled must still be on the
+# screen after the first 12 s and at the end; and Escape must end the game cleanly: exit code 0,
+# nothing printed, and no sanitizer report (the test is also run against a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer).
+# Usage: sled-borders.sh GAME ASSETS
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/lib.sh"
+run_inside_xvfb 1920x1080 "$0" "$@"
+
+game=$1
+assets=$2
+make_work_folder "$assets"
+use_screen 1920x1080
+
+# Where the sled is looked for: the design area but for the wheel with its cannon (within 380 px of
+# the centre), the snowmen (their red scarves keep 640 px or more from the centre line) and the
+# HUD's bar (red too, and drawn over the sled).
+convert -size "${screen_width}x${screen_height}" xc:black -fill white \
+  -draw "rectangle $(to_screen -630 -540 | tr ' ' ,) $(to_screen 630 540 | tr ' ' ,)" -fill black \
+  -draw "circle $(to_screen 0 0 | tr ' ' ,) $(to_screen 380 0 | tr ' ' ,)" \
+  -draw "rectangle $(to_screen -960 -522 | tr ' ' ,) $(to_screen 960 -506 | tr ' ' ,)" "$work/where.pgm"
+
+# sled_paint PICTURE: the number of pixels of the sled's deep red paint (red at least 110, green at
+# most 45, blue at most 60) where the sled is looked for, in strokes at least 3 px wide: about 200
+# with the sled against the top border (the bar and the screen's edge hide the rest), 300 in full
+# view, 0 once it has gone. A sugar stick's red stripes are thinner: about 3 of its pixels count.
+# The health power-up's red heart is far thicker: red left after shrinking it by 4 px is left out,
+# with 20 px or more around it.
+sled_paint() {
+  colour_mask "$1" 100%x100%+0+0 110,0,0 255,45,60 "$1.red.pgm"
+  convert "$1.red.pgm" "$work/where.pgm" -compose multiply -composite "$1.red-where.pgm"
+  convert "$1.red-where.pgm" -morphology Erode Disk:4 -scale 5% -threshold 0 -morphology Dilate Square:1 \
+    -scale "${screen_width}x${screen_height}!" -threshold 0 -negate "$1.not-heart.pgm"
+  convert "$1.red-where.pgm" "$1.not-heart.pgm" -compose multiply -composite -morphology Erode Disk:1 "$1.paint.pgm"
+  white_count "$1.paint.pgm"
+}
+
+# sled_seen NAME: whether a fresh screenshot (in NAME.ppm) shows the sled, or the game lost (the
+# picture gray: the sled's red is gone with the rest). Sets paint to the sled's red pixels in it.
+sled_seen() {
+  take_screenshot "$run/$1.ppm"
+  paint=$(sled_paint "$run/$1.ppm")
+  [[ $paint -ge 100 ]] || game_lost "$run/$1.ppm"
+}
+
+# look_for_sled NAME WHERE: looks for the sled for up to 20 s, as a sugar stick or snow may hide part
+# of it for a while; fails if it is not to be seen. Returns 1 if the game was lost meanwhile.
+look_for_sled() {
+  poll_until 20 sled_seen "$1" || true
+  if game_lost "$run/$1.ppm"; then
+    return 1
+  fi
+  echo "$2: $paint pixels of the sled's red paint"
+  [[ $paint -ge 100 ]] || fail "$2: the sled is gone (only $paint pixels of its red paint)"
+}
+
+# hold_for STEPS: lets STEPS of game time pass, by the game's clock (the screen may lag behind the
+# game), the keys held meanwhile; the game must keep running (checked at every picture).
+hold_for() {
+  let_game_time_pass "$1" "$run/clock.ppm" || fail "the game clock stood still before $1 steps had passed"
+}
+
+# press RUN: one game from its start, its pictures in $work/RUN. The snowmen's sugar sticks put out
+# the wheel's lights in 25 to 30 s if nothing stops them, so the wheel turns and fires all the while,
+# spraying cannon balls all round, which break sticks and wound snowmen. Should the snowmen still win
+# before the end, the picture turns gray, and this returns 1.
+press() {
+  run=$work/$1
+  mkdir -p "$run"
+  start_game "$game"
+  xdotool keydown Left keydown Up keydown W
+  hold_for 720
+  look_for_sled pressed "pressed against the top border for 12 s" || { let_go; lost; return 1; }
+  xdotool keydown D
+  hold_for 780
+  look_for_sled circled "after 13 s more of circling beside it" || { let_go; lost; return 1; }
+  let_go
+  quit_cleanly
+}
+
+let_go() {
+  xdotool keyup D keyup W keyup Up keyup Left
+}
+
+# lost: ends a game the snowmen have won.
+lost() {
+  echo "$(basename "$run"): the snowmen put out the wheel's lights before the end (the picture is gray)"
+  quit_cleanly
+}
+
+# quit_cleanly: Escape must end the game with exit code 0, nothing printed, and no sanitizer report.
+quit_cleanly() {
+  quit_game
+  if grep -E 'AddressSanitizer|LeakSanitizer|runtime error' "$work/game.stderr"; then
+    fail "the game reported memory errors, leaks or undefined behaviour (above)"
+  fi
+}
+
+# Should the snowmen win, another game, up to three; but not after a failure, which says enough.
+for run in first second third; do
+  press "$run" && break
+  ((failures == 0)) || break
+  [[ $run != third ]] || fail "the snowmen won three times before the end"
+done
+finish
