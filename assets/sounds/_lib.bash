@@ -87,8 +87,8 @@ samples_for_beats() {
 SEAM_FADES=(fade h 0.002 -0 0.004)
 
 # Music is levelled by loudness too, well under the effects: both tracks at the same integrated
-# loudness, which leaves their true peaks near -7 dBFS.
-MUSIC_LUFS=-20
+# loudness, which leaves their true peaks between -7 and -5 dBFS.
+MUSIC_LUFS=-20.5
 # finish_music IN SERIAL : stereo music at MUSIC_LUFS, Ogg Vorbis q5 with a fixed serial
 finish_music() {
   local integrated gain

@@ -1,11 +1,11 @@
 #!/bin/bash
-# Cannon shot (1.5 s): canonshot.awk, then warmed with saturation, a low shelf
-# and an open-air reverb for the long low tail.
+# Cannon shot (1.5 s): canonshot.awk, then warmed with saturation
+# and an open-air reverb for the low tail.
 . "$(dirname "$(readlink -f "$0")")/_lib.bash"
 synth_awk "$HERE/canonshot.awk" "$TMP/raw.wav"
-$SOX "$TMP/raw.wav" "$TMP/shaped.wav" overdrive 5 15 gain -6 lowpass 8000 bass +3 80 highpass 28 \
+$SOX "$TMP/raw.wav" "$TMP/shaped.wav" overdrive 5 15 gain -6 lowpass 8000 highpass 50 \
   reverb 35 60 90 100 20 channels 1 fade t 0 1.5 0.3
 # Held, the cannon fires every 25 steps (0.42 s): each shot's boom lands on the tails of the three
 # before it, so the boom is rounded off into a bark rather than left standing tall.
 tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 2.2
-finish_wav "$TMP/tamed.wav" -14 -6.1
+finish_wav "$TMP/tamed.wav" -13.5 -6.1

@@ -31,17 +31,20 @@ rule() {
 
 # The music: quiet enough to leave the effects room, and never near full scale.
 for file in "${music[@]}"; do
-  rule "$file is ${integrated[$file]} LUFS integrated, not -20 +- 1" \
-    "${integrated[$file]} >= -21 && ${integrated[$file]} <= -19"
+  rule "$file is ${integrated[$file]} LUFS integrated, not -20.5 +- 1" \
+    "${integrated[$file]} >= -21.5 && ${integrated[$file]} <= -19.5"
   rule "$file has a true peak of ${true_peak[$file]} dBFS, not under -3" "${true_peak[$file]} < -3"
 done
 
-# Every effect clearly above the music: its loudest 400 ms at least 4 LU over the music's median
-# 400 ms (of the busier track).
+# Every effect clearly above the music as the player hears it: its loudest 400 ms at least 4 LU over
+# the music's median 400 ms (of the busier track). OpenAL Soft plays the stereo music as it is but a
+# mono effect at 0.5956 on each of two channels (measured in a capture of the game's sound player):
+# 1.5 LU under the file's own loudness.
+mono_in_play=-1.5
 reference=$(awk -v a="${median[intro1.ogg]}" -v b="${median[loop1.ogg]}" 'BEGIN { print (a > b ? a : b) }')
 for file in "${effects[@]}"; do
-  rule "$file at ${loudest[$file]} LUFS is less than 4 LU above the music's $reference" \
-    "${loudest[$file]} >= $reference + 4"
+  rule "$file at ${loudest[$file]} LUFS ($mono_in_play in play) is less than 4 LU over the music's $reference" \
+    "${loudest[$file]} + $mono_in_play >= $reference + 4"
   # two effects at once stay under full scale even where their peaks meet
   rule "$file peaks at ${peak[$file]} dBFS, over -6" "${peak[$file]} <= -6"
 done

@@ -5,5 +5,5 @@ synth_awk "$HERE/hit.awk" "$TMP/raw.wav"
 $SOX "$TMP/raw.wav" "$TMP/shaped.wav" overdrive 8 10 gain -6 highpass 40 lowpass 9000 \
   reverb 15 50 20 channels 1 fade t 0 0.35 0.08
 # the loudest effect: it tells the player the wheel or its shield was struck
-tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 1.8
-finish_wav "$TMP/tamed.wav" -13.5 -6.1
+tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 1.7
+finish_wav "$TMP/tamed.wav" -13 -6.1

@@ -21,8 +21,8 @@ BEGIN {
     f2 = 2 * sin(PI * 2.6 * fc / SR)
     l2 += f2 * b2; h2 = n - l2 - 1.4 * b2; b2 += f2 * h2
     # swell up to TP, then a smooth fall; the air band is shorter than the body
-    env  = (x < 1) ? x * x * (3 - 2 * x) : exp(-(t - TP) / 0.12)
-    aenv = (x < 1) ? x * x * x : exp(-(t - TP) / 0.084)
+    env  = (x < 1) ? x * x * (3 - 2 * x) : exp(-(t - TP) / 0.16)
+    aenv = (x < 1) ? x * x * x : exp(-(t - TP) / 0.112)
     S[i] = env * b1 + 0.9 * aenv * b2
   }
   tame(N, 4)

@@ -6,5 +6,5 @@ $SOX "$TMP/raw.wav" "$TMP/shaped.wav" highpass 150 lowpass 9000 lowpass 9000 rev
   fade t 0 0.4 0.08
 # Three copies start on the same sample when a wave's snowmen throw together: the peaks are rounded
 # off hard (noise does not mind), and three at once stay under -1 dBFS.
-tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 1.6
-finish_wav "$TMP/tamed.wav" -14.5 -10.6
+tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 1.3
+finish_wav "$TMP/tamed.wav" -14 -10.6

@@ -29,7 +29,7 @@ TEST_P(SoundFile, DecodesToTheEnd)
     EXPECT_EQ(sound.samples.size(), sound.announcedSamples);
 }
 
-// Effects are levelled by loudness to -15.5 to -13.5 LUFS at their loudest and the music to -20 LUFS,
+// Effects are levelled by loudness to -14.5 to -13 LUFS at their loudest and the music to -20.5 LUFS,
 // which puts all of them between -24 and -13 dBFS RMS; a broken generator step tends to give silence
 // or near-silence, far under this.
 TEST_P(SoundFile, IsAudible)
