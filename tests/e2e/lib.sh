@@ -164,9 +164,9 @@ screen_box() {
 # ---------------------------------------------------------------------------------------------
 # Pictures of the screen. PPM: writing PNG takes seconds on a busy machine.
 
-# take_screenshot FILE.ppm
+# take_screenshot FILE.ppm: 8 bits a channel, as the screen has; 16 would double what is written and read.
 take_screenshot() {
-  import -window root "$1"
+  import -window root -depth 8 "$1"
 }
 
 # game_clock PICTURE: the steps (1/60 s of game time) since the wave began, as the picture shows them.
@@ -258,17 +258,21 @@ let_game_time_pass() {
   wait_for_game_time "$1" "$2"
 }
 
-# take_still_screenshot FILE.ppm: the per-pixel median of three screenshots, each at least 21 steps of
-# game time after the one before. Snowflakes fall 35 px in that time, more than their 24 px size, so a
-# flake mostly covers a pixel in only one of the three and drops out (now and then two flakes leave a
-# remnant); whatever stands still stays.
+# take_still_screenshot FILE.ppm: the median, channel by channel, of three screenshots, each at least
+# 21 steps of game time after the one before. Snowflakes fall 35 px in that time, more than their
+# 24 px size, so a flake mostly covers a pixel in only one of the three and drops out (now and then
+# two flakes leave a remnant); whatever stands still stays.
 take_still_screenshot() {
   local base=${1%.*}
   take_screenshot "$base.1.ppm"
   count_game_time_from "$base.1.ppm"
   wait_for_game_time 21 "$base.2.ppm" || true
   wait_for_game_time 42 "$base.3.ppm" || true
-  convert "$base.1.ppm" "$base.2.ppm" "$base.3.ppm" -evaluate-sequence median "$1"
+  # The median of a, b and c is max(min(a, b), min(max(a, b), c)): a tenth of the work of
+  # -evaluate-sequence median, which takes seconds on a busy machine while the game plays on.
+  convert "$base.1.ppm" "$base.2.ppm" -compose darken -composite \
+    \( "$base.1.ppm" "$base.2.ppm" -compose lighten -composite "$base.3.ppm" -compose darken -composite \) \
+    -compose lighten -composite "$1"
 }
 
 # pixel_colour FILE X Y: prints "R G B" (0-255) of the screen pixel showing the design point (X, Y).

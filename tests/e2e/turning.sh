@@ -54,21 +54,30 @@ check_turn() {
 }
 
 # turn KEY NAME: holds KEY for 0.4 s: about 13 degrees while held and about as much again while
-# coasting (the speed falls to 2 % each second). Then waits for 3 s of game time, by the game's
+# coasting (the speed falls to 2 % each second). Then waits for 2 s of game time, by the game's
 # clock, after which the wheel is at rest (within a hundredth of a degree), and keeps a still
 # picture of it in NAME.ppm.
 turn() {
   hold_key "$1" 0.4
-  let_game_time_pass 180 "$work/$2-waited.ppm" || fail "$2: the game clock did not reach 3 s after letting go"
+  let_game_time_pass 120 "$work/$2-waited.ppm" || fail "$2: the game clock did not reach 2 s after letting go"
   take_still_screenshot "$work/$2.ppm"
 }
 
-start_game "$game"
-take_still_screenshot "$work/rest.ppm"
-turn Right right
-turn Left left
-quit_game
+# play: one game, turned right and then left. The snowmen win after 25 s or so; should they win
+# before the last picture (on a very busy machine), it is gray, and this returns 1.
+play() {
+  start_game "$game"
+  take_still_screenshot "$work/rest.ppm"
+  turn Right right
+  turn Left left
+  quit_game
+  if game_lost "$work/left.ppm"; then
+    echo "the snowmen put out the wheel's lights before the end (the picture is gray)"
+    return 1
+  fi
+}
 
+play || play || fail "the snowmen won twice before the wheel had turned both ways"
 check_turn "Right" "$work/rest.ppm" "$work/right.ppm" 0 1
 check_turn "Left" "$work/right.ppm" "$work/left.ppm" "$cannon" -1
 finish
