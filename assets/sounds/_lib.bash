@@ -26,7 +26,7 @@ finish_fx() {
   gain=$(awk -v t="$target" -v m="$loudest" 'BEGIN { printf "%.3f", t - m }')
   $SOX "$1" -r 44100 -c 1 -t dat "$TMP/fx.dat"
   for pass in 1 2 3 4 5 6; do
-    mawk -v gain="$gain" -v ceiling="$ceiling" -f "$HERE/_limit.awk" "$TMP/fx.dat" > "$TMP/levelled.dat"
+    mawk -v gain="$gain" -v ceiling="$ceiling" -f "$HERE/_limit.awk" "$TMP/fx.dat" "$TMP/fx.dat" > "$TMP/levelled.dat"
     $SOX "$TMP/levelled.dat" -b 16 -e signed-integer "$4"
     read -r _ loudest _ < <(loudness "$4")
     awk -v t="$target" -v m="$loudest" 'BEGIN { exit !(m - t < 0.05 && t - m < 0.05) }' && return 0
@@ -87,14 +87,20 @@ samples_for_beats() {
 SEAM_FADES=(fade h 0.002 -0 0.004)
 
 # Music is levelled by loudness too, well under the effects: both tracks at the same integrated
-# loudness, which leaves their true peaks between -7 and -5 dBFS.
+# loudness. Their few tallest peaks, the attacks of bells and drums a few thousandths of the time,
+# stand 14 dB over it; the limiter holds them 3 dB lower, which the ear does not notice and which
+# leaves the effects that much more room on top of the music.
 MUSIC_LUFS=-20.5
+MUSIC_CEILING=-11   # dBFS, before Vorbis coding (which overshoots a little)
 # finish_music IN SERIAL : stereo music at MUSIC_LUFS, Ogg Vorbis q5 with a fixed serial
 finish_music() {
   local integrated gain
   read -r integrated _ < <(loudness "$1")
-  gain=$(awk -v target="$MUSIC_LUFS" -v measured="$integrated" 'BEGIN { printf "%.2f", target - measured }')
-  $SOX "$1" -r 44100 -c 2 -b 16 -e signed-integer "$TMP/final.wav" gain "$gain"
+  gain=$(awk -v target="$MUSIC_LUFS" -v measured="$integrated" 'BEGIN { printf "%.3f", target - measured }')
+  $SOX "$1" -r 44100 -c 2 -t dat "$TMP/music.dat"
+  mawk -v gain="$gain" -v ceiling="$MUSIC_CEILING" -f "$HERE/_limit.awk" "$TMP/music.dat" "$TMP/music.dat" \
+    > "$TMP/levelled.dat"
+  $SOX "$TMP/levelled.dat" -b 16 -e signed-integer "$TMP/final.wav"
   oggenc -Q -q 5 --serial "$2" -o "$TMP/final.ogg" "$TMP/final.wav"
   mv -f "$TMP/final.ogg" "$OUT"
 }
