@@ -169,14 +169,15 @@ take_screenshot() {
   import -window root -depth 8 "$1"
 }
 
-# game_clock PICTURE: the steps (1/60 s of game time) since the wave began, as the picture shows them.
-# The HUD's progress bar grows green over red by one design px a step from x = -900; it is drawn
-# over everything but the snow. The last column of its middle rows that is green (green at least 80
-# above red) ends it; a snowflake lying on the end can make this read up to 24 steps low. Prints 0
+# game_clock PICTURE [late]: the steps (1/60 s of game time) since the wave began, as the picture
+# shows them. The HUD's progress bar grows green over red by one design px a step from x = -900; it
+# is drawn over everything but the snow. The last column of its middle rows that is green (green at
+# least 80 above red) ends it. A snowflake lying on the end hides it: this then reads up to 24 steps
+# early, or with "late" as many late, taking the first red column after the green instead. Prints 0
 # before the first frame; the clock stands still once the game is lost.
 game_clock() {
   convert "$1" -crop "$(screen_box -900 -517 900 -510)" +repage -depth 8 -compress none ppm:- |
-    awk -v f="$(design_factor)" '
+    awk -v f="$(design_factor)" -v late="${2:-}" '
       # A plain PPM: P3, width, height, 255, then red, green and blue of each pixel, row by row.
       { for (i = 1; i <= NF; i++) token[count++] = $i }
       END {
@@ -185,7 +186,12 @@ game_clock() {
           column = ((at - 4) / 3) % width
           if (token[at + 1] - token[at] >= 80 && column + 1 > end) end = column + 1
         }
-        printf "%d\n", end * f + 0.5
+        red = width
+        for (at = 4; at + 2 < count; at += 3) {
+          column = ((at - 4) / 3) % width
+          if (token[at] - token[at + 1] >= 80 && column >= end && column < red) red = column
+        }
+        printf "%d\n", (late ? red : end) * f + 0.5
       }'
 }
 
@@ -217,10 +223,11 @@ shows_colour() {
 # what the clock of a fresh screenshot shows beyond the highest one seen so far. A wave lasts 1800
 # steps, less when its snowmen are all gone, then the clock starts again from 0: a clock far below
 # the highest seen is that of a new wave. Counting it from the new wave's start leaves out the end of
-# the one before, so a wait lasts longer, never shorter; so does a snowflake on the clock.
+# the one before, so a wait lasts longer, never shorter; so does a snowflake on the clock, as the
+# count starts from the latest reading and goes on from the earliest.
 count_game_time_from() {
   clock_max=0
-  [[ -z ${1:-} ]] || clock_max=$(game_clock "$1")
+  [[ -z ${1:-} ]] || clock_max=$(game_clock "$1" late)
   game_time=0
 }
 
