@@ -109,8 +109,8 @@ watch() {
 # Each of the first wave's three snowmen comes in on a side of its own choosing, so one start in
 # four has them all on one side: the game is started again until snowmen show on both sides, at
 # most six times (all on one side six times running happens once in 4096 if the sides are fair).
-for run in 1 2 3 4 5 6; do
-  watch "start-$run"
+for start in 1 2 3 4 5 6; do
+  watch "start-$start"
   [[ $sides == "left right" || $failures -gt 0 ]] && break
 done
 [[ $sides == "left right" || $failures -gt 0 ]] || fail "snowmen never came on both sides in six starts"
