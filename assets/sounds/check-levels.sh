@@ -14,7 +14,7 @@ effects=(alarm.ogg canonshot.wav snowmanshot.wav sledbounce.wav hit.wav)
 declare -A integrated loudest median true_peak peak
 printf '%-16s %10s %13s %12s %10s %12s\n' file "I (LUFS)" "max M (LUFS)" "median M" "true peak" "sample peak"
 for file in "${music[@]}" "${effects[@]}"; do
-  read -r integrated[$file] loudest[$file] median[$file] true_peak[$file] < <(loudness "$folder/$file")
+  read -r "integrated[$file]" "loudest[$file]" "median[$file]" "true_peak[$file]" < <(loudness "$folder/$file")
   peak[$file]=$(sox "$folder/$file" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
   printf '%-16s %10s %13s %12s %10s %12s\n' "$file" "${integrated[$file]}" "${loudest[$file]}" \
     "${median[$file]}" "${true_peak[$file]}" "${peak[$file]}"
