@@ -2,10 +2,12 @@
 # Helpers for the tests that start the real game. Source it; the caller sets -euo pipefail.
 
 # Runs the rest of the calling script inside its own virtual X server of the given size (WIDTHxHEIGHT).
+# The tests run side by side, and xvfb-run -a takes the first free display number without a lock:
+# starting the search at a random number keeps two tests that start together from taking the same.
 run_inside_xvfb() {
   local size=$1; shift
   if [[ -z "${VINTREL_INSIDE_XVFB:-}" ]]; then
-    VINTREL_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$@"
+    VINTREL_INSIDE_XVFB=1 exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 ${size}x24 -noreset" "$@"
   fi
 }
 
@@ -458,4 +460,13 @@ trail_sparks() {
   convert "$1.red.pgm" -morphology Dilate Disk:20 -negate "$1.free.pgm"
   both_masks "$1.orange.pgm" "$1.free.pgm" "$1.sparks.pgm"
   white_count "$1.sparks.pgm"
+}
+
+# keep_picture NAME FILE: when VINTREL_E2E_PICTURES names a folder, writes the screenshot FILE there
+# as NAME.png, for the README; otherwise does nothing. Scaled to 960 x 540: small enough to keep in
+# the repository, large enough to see the game by.
+keep_picture() {
+  [[ -n ${VINTREL_E2E_PICTURES:-} ]] || return 0
+  mkdir -p "$VINTREL_E2E_PICTURES"
+  convert "$2" -alpha off -resize 960x540 -depth 8 "$VINTREL_E2E_PICTURES/$1.png"
 }
