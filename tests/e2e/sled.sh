@@ -107,8 +107,8 @@ fly() {
   # centre and on the rim it stays in the rings, where S builds. S is held for a second, as on a busy
   # machine the game may not look at the keys for a few tenths of a second. (Held much longer, the
   # sled would be gone: pushed onto the round wheel it slides off sideways.) One xdotool holds the
-  # keys, to keep to those times; pictures are taken meanwhile, and one more after, while the sparks
-  # of the trail still glow (for a second or two).
+  # keys, to keep to those times; pictures are taken meanwhile, three at least, as the trail's sparks
+  # glow for a second or two after.
   xdotool keydown W sleep 0.35 keydown S sleep 1 keyup S keyup W &
   local keys=$! shot=0
   while kill -0 "$keys" 2> /dev/null || ((shot < 3)); do
