@@ -54,6 +54,7 @@ text_before=$(count_white_text "$work/start.ppm")
 text_after=$(count_white_text "$work/gray.ppm")
 echo "pure white pixels where \"Dream Over\" stands: $text_before at the start, $text_after now"
 [[ $text_after -ge 4000 && $text_before -lt 1000 ]] || fail "no \"Dream Over\" across the middle of the screen"
+keep_picture dream-over "$work/gray.ppm"
 
 # The game goes on in gray: soon the snow has moved on, and it is still gray. The clock of the wave
 # bar stands still now, and the screen may lag behind the game: pictures are taken until one has

@@ -97,6 +97,7 @@ watch() {
     take "$shot"
     look "$1" "$shot"
   done
+  keep_picture screenshot "$run/$shot.ppm"
   quit_game
 
   [[ $sticks_seen -eq 1 ]] || fail "$1: no sugar stick in flight between the snowmen and the wheel"
