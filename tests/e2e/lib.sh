@@ -254,6 +254,9 @@ wait_for_game_time() {
 }
 
 game_time_reached() {
+  # The game runs no faster than real time, so no picture can show the steps still wanted sooner;
+  # looking less often leaves the game more of a busy machine.
+  sleep "$(awk -v steps="$(($1 - game_time))" 'BEGIN { print (steps > 0 ? steps / 60 : 0) }')"
   game_time_in "$2"
   ((game_time >= $1)) || game_lost "$2"
 }
@@ -372,47 +375,55 @@ region_difference() {
 # Set turn_columns=360 (and turn_rows=12) for whole degrees in a third of the time.
 turn_angle() {
   local before=$1 after=$2 inner=$5 outer=$6 mask=${7:-}
-  if [[ -z $mask ]]; then
-    mask=$work/no-mask.pgm
-    convert -size "${screen_width}x${screen_height}" xc:white "$mask"
-  fi
-  # Only the square around the ring is worked on.
-  local box left top x y
+  # Only the square around the ring is worked on, and only it is read: on a busy machine reading
+  # whole screens takes seconds, while the game plays on.
+  local box width height left top x y
   box=$(screen_box "$(($3 - outer))" "$(($4 - outer))" "$(($3 + outer))" "$(($4 + outer))")
-  IFS=x+ read -r _ _ left top <<< "$box"
+  IFS=x+ read -r width height left top <<< "$box"
   read -r x y < <(to_screen "$3" "$4")
   local ring=(-colorspace gray +distort DePolar
               "$(awk -v f="$(design_factor)" -v o="$outer" -v i="$inner" 'BEGIN { print o / f "," i / f }') $((x - left)),$((y - top))"
               +repage -resize "${turn_columns:-1440}x${turn_rows:-24}!" -compress none pgm:-)
+  local background_box="${background:?the background picture scaled to the screen}[$box]"
   {
-    convert "$before" "${background:?the background picture scaled to the screen}" -crop "$box" +repage -compose difference -composite "${ring[@]}"
-    convert "$after" "$background" -crop "$box" +repage -compose difference -composite "${ring[@]}"
-    convert "$mask" -crop "$box" +repage "${ring[@]}"
+    convert "$before[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
+    convert "$after[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
+    if [[ -n $mask ]]; then
+      convert "$mask[$box]" +repage "${ring[@]}"
+    else
+      convert -size "${width}x${height}" xc:white "${ring[@]}"
+    fi
   } | awk '
     # Three plain PGMs: before, after and the mask, unrolled into columns of a quarter (or a whole)
-    # degree, counterclockwise on the screen, and rows from the inside out.
+    # degree, counterclockwise on the screen, and rows from the inside out. One flat array each: an
+    # array indexed by two numbers is indexed by a string in awk, several times slower.
     { for (i = 1; i <= NF; i++) value[count++] = $i }
     END {
       at = 0
       for (picture = 0; picture < 3; picture++) {
         at++; width = value[at++]; height = value[at++]; scale = 255 / value[at++]
-        for (i = 0; i < width * height; i++) gray[picture, i] = value[at++] * scale
+        for (i = 0; i < width * height; i++) {
+          gray = value[at++] * scale
+          if (picture == 0) before[i] = gray; else if (picture == 1) after[i] = gray; else mask[i] = gray
+        }
       }
       steps = width / 360
       # Whole degrees on columns of a degree first, then the five best places in full.
-      for (picture = 0; picture < 3; picture++)
-        for (i = 0; i < 360 * height; i++) {
-          sum = 0
-          for (k = 0; k < steps; k++) sum += gray[picture, int(i / 360) * width + (i % 360) * steps + k]
-          coarse[picture, i] = sum / steps
+      for (i = 0; i < 360 * height; i++) {
+        sum_before = sum_after = sum_mask = 0
+        for (k = 0; k < steps; k++) {
+          j = int(i / 360) * width + (i % 360) * steps + k
+          sum_before += before[j]; sum_after += after[j]; sum_mask += mask[j]
         }
-      for (angle = -180; angle < 180; angle++) rough[angle] = difference(1, 360, angle)
+        coarse_before[i] = sum_before / steps; coarse_after[i] = sum_after / steps; coarse_mask[i] = sum_mask / steps
+      }
+      for (angle = -180; angle < 180; angle++) rough[angle] = rough_difference(angle)
       for (candidate = 0; candidate < 5; candidate++) {
         found = ""
         for (angle = -180; angle < 180; angle++)
           if (!(angle in taken) && (found == "" || rough[angle] < rough[found])) found = angle
         for (angle = found - 3; angle <= found + 3; angle++) taken[(angle + 540) % 360 - 180] = 1
-        for (k = -steps; k <= steps; k++) fine[found * steps + k] = difference(0, width, found * steps + k)
+        for (k = -steps; k <= steps; k++) fine[found * steps + k] = fine_difference(found * steps + k)
       }
       best = ""
       for (shift in fine) if (best == "" || fine[shift] < fine[best]) best = shift
@@ -424,20 +435,25 @@ turn_angle() {
       angle = best / steps; if (angle >= 180) angle -= 360; if (angle < -180) angle += 360
       printf "%.2f %.2f %.2f\n", angle, fine[best], second == "" ? 255 : fine[second]
     }
-    # The mean difference of BEFORE and AFTER turned back by shift columns, where neither is masked.
-    function difference(rough, columns, shift,   sum, n, row, column, moved, here, there, d) {
+    # The mean difference of BEFORE and AFTER turned back by shift columns, where neither is masked:
+    # on columns of a degree, and on all of them. Turned clockwise, what stood in column c stands in
+    # column c - shift.
+    function rough_difference(shift,   sum, n, row, column, here, there, d) {
       for (row = 0; row < height; row++)
-        for (column = 0; column < columns; column++) {
-          # Turned clockwise, what stood in column c stands in column c - shift.
-          moved = (column - shift + 4 * columns) % columns
-          here = row * columns + column; there = row * columns + moved
-          if (rough) {
-            if (coarse[2, here] < 254 || coarse[2, there] < 254) continue
-            d = coarse[0, here] - coarse[1, there]
-          } else {
-            if (gray[2, here] < 128 || gray[2, there] < 128) continue
-            d = gray[0, here] - gray[1, there]
-          }
+        for (column = 0; column < 360; column++) {
+          here = row * 360 + column; there = row * 360 + (column - shift + 1440) % 360
+          if (coarse_mask[here] < 254 || coarse_mask[there] < 254) continue
+          d = coarse_before[here] - coarse_after[there]
+          sum += d < 0 ? -d : d; n++
+        }
+      return n ? sum / n : 255
+    }
+    function fine_difference(shift,   sum, n, row, column, here, there, d) {
+      for (row = 0; row < height; row++)
+        for (column = 0; column < width; column++) {
+          here = row * width + column; there = row * width + (column - shift + 4 * width) % width
+          if (mask[here] < 128 || mask[there] < 128) continue
+          d = before[here] - after[there]
           sum += d < 0 ? -d : d; n++
         }
       return n ? sum / n : 255

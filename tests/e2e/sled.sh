@@ -20,29 +20,44 @@ convert -size "${screen_width}x${screen_height}" xc:black -fill white \
   -draw "circle $centre $(to_screen 300 0 | tr ' ' ,)" "$work/rings.pgm"
 
 # heading PICTURE: by how many degrees (clockwise, -180 to 180) the sled at its start has turned
-# since the picture at rest; its picture is 100 x 60 px and turns about its middle.
+# since the picture at rest; its picture is 100 x 60 px and turns about its middle. Kept beside the
+# picture, as working it out takes a second or more on a busy machine.
 heading() {
-  local angle fit second
-  read -r angle fit second < <(turn_columns=360 turn_rows=12 turn_angle "$run/rest.ppm" "$1" 0 -400 8 60)
-  if is_at_least "$second" "$(awk -v fit="$fit" 'BEGIN { print fit * 1.2 }')"; then
-    echo "$angle"
+  if [[ ! -s $1.heading ]]; then
+    local angle fit second
+    read -r angle fit second < <(turn_columns=360 turn_rows=12 turn_angle "$run/rest.ppm" "$1" 0 -400 8 60)
+    if is_at_least "$second" "$(awk -v fit="$fit" 'BEGIN { print fit * 1.2 }')"; then
+      echo "$angle" > "$1.heading"
+    else
+      echo "unknown (best at $angle degrees, difference $fit, next $second)" > "$1.heading"
+    fi
+  fi
+  cat "$1.heading"
+}
+
+# turned FROM TO: by how many degrees (clockwise, -180 to 180) the sled turned from picture FROM to
+# picture TO, both in $run; or "unknown" and why.
+turned() {
+  local from to
+  from=$(heading "$run/$1.ppm")
+  to=$(heading "$run/$2.ppm")
+  if [[ $from == unknown* || $to == unknown* ]]; then
+    echo "unknown: $from; $to"
   else
-    echo "unknown (best at $angle degrees, difference $fit, next $second)"
+    awk -v from="$from" -v to="$to" 'BEGIN { d = to - from; while (d > 180) d -= 360; while (d <= -180) d += 360; print d }'
   fi
 }
 
 # check_turn FROM TO KEY SIGN: the sled must have turned from picture FROM to picture TO, while KEY
 # was held, the way SIGN says (1 clockwise, -1 counterclockwise), by 8 to 179 degrees.
 check_turn() {
-  local from to change
-  from=$(heading "$run/$1.ppm")
-  to=$(heading "$run/$2.ppm")
-  if [[ $from == unknown* || $to == unknown* ]]; then
-    fail "cannot tell which way the sled points: $from; $to"
+  local change
+  change=$(turned "$1" "$2")
+  if [[ $change == unknown* ]]; then
+    fail "cannot tell which way the sled points: ${change#unknown: }"
     return
   fi
-  change=$(awk -v from="$from" -v to="$to" 'BEGIN { d = to - from; while (d > 180) d -= 360; while (d <= -180) d += 360; print d }')
-  echo "$3 turned the sled by $change degrees (clockwise positive), to $to since the start"
+  echo "$3 turned the sled by $change degrees (clockwise positive), to $(heading "$run/$2.ppm") since the start"
   is_at_least "$(awk -v c="$change" -v s="$4" 'BEGIN { print c * s }')" 8 ||
     fail "$3 turned the sled by $change degrees (clockwise positive)"
 }
@@ -66,42 +81,97 @@ new_ice() {
   white_count "$1.new-ice.pgm"
 }
 
-# settle NAME: waits for 2 s of game time, by the game's clock (the screen may lag behind the game),
-# and keeps the first picture past them in NAME.ppm. The sled's turning rate falls to 96 % each step,
-# so by then it has stopped turning, within half a degree.
+# settle NAME: waits for 1.5 s of game time, by the game's clock (the screen may lag behind the
+# game), and keeps a still picture of the sled after them in NAME.ppm. The sled's turning rate falls
+# to 96 % each step, so by then it has stopped turning, within a degree or two.
 settle() {
-  let_game_time_pass 120 "$run/$1.ppm" || fail "the game clock stood still before the picture '$1'"
+  rm -f "$run/$1.ppm.heading"
+  let_game_time_pass 90 "$run/$1-waited.ppm" || fail "the game clock stood still before the picture '$1'"
+  take_still_screenshot "$run/$1.ppm"
 }
 
-# fly RUN: one game from its start, its pictures in $work/RUN. The snowmen are at work meanwhile and
-# now and then win within 20 s: then the picture turns gray, and this returns 1.
+# unmoved FROM TO: whether the sled's square looks the same in still pictures FROM and TO: they
+# differ by less than 0.09 then (snowflakes' remnants make up to 0.07), when a turn by 4 degrees
+# makes 0.10 and one by 8 degrees 0.14. Far quicker than telling the sled's heading.
+unmoved() {
+  local box
+  box=$(screen_box -60 -460 60 -340)
+  is_below "$(convert "$run/$1.ppm[$box]" "$run/$2.ppm[$box]" -metric RMSE -compare -format '%[distortion]' info:)" 0.09
+}
+
+# press KEY NAME FROM: holds KEY for 0.15 s, for about 45 degrees of turn, coasting included (5 a
+# step held), and keeps a still picture of the sled settled in NAME.ppm. A busy machine draws a frame
+# every few tenths of a second, and the game looks at the keys once a frame, for all the steps it
+# catches up on: a short press may fall between two looks and be missed, so the key is pressed again,
+# up to three times, while the sled looks as in picture FROM; and a look after a long stall counts
+# the key held for all of it, so presses are short: half a second makes 180 degrees, which could not
+# be told from a turn the other way.
+press() {
+  local try
+  for try in 1 2 3; do
+    hold_key "$1" 0.15
+    settle "$2"
+    unmoved "$3" "$2" || break
+  done
+}
+
+# aim: turns the sled round from its start to point down at the wheel, within 20 degrees (all within
+# 48 either side bring it onto the wheel from its start), keeping the last picture in round.ppm. Each
+# turn is by the angle still wanted (at 330 degrees a second held) but measured again after, as a
+# press counts for more or less on a busy machine; at most five.
+aim() {
+  cp "$run/rest.ppm" "$run/round.ppm"
+  echo 0 > "$run/round.ppm.heading"
+  local try pointing remaining
+  for try in 1 2 3 4 5; do
+    pointing=$(heading "$run/round.ppm")
+    [[ $pointing != unknown* ]] || return 0
+    remaining=$(awk -v t="$pointing" 'BEGIN { d = 180 - t; while (d > 180) d -= 360; while (d <= -180) d += 360; print d }')
+    if is_at_least "$remaining" 20; then
+      hold_key D "$(awk -v r="$remaining" 'BEGIN { print r / 330 }')"
+    elif is_below "$remaining" -20; then
+      hold_key A "$(awk -v r="$remaining" 'BEGIN { print -r / 330 }')"
+    else
+      return 0
+    fi
+    settle round
+  done
+}
+
+# lost PICTURE: whether the snowmen have won in PICTURE (it is gray); says so.
+lost() {
+  game_lost "$1" || return 1
+  echo "$(basename "$run"): the snowmen put out the wheel's lights before the end (the picture is gray)"
+}
+
+# The snowmen win after 25 s or so, and a busy machine takes long to look at pictures while the
+# game plays on: so the turns and the flight are tried in two short games.
+
+# turns RUN: one game from its start, its pictures in $work/RUN: A must turn the sled
+# counterclockwise, then D clockwise, twice. Returns 1 if the snowmen won first.
+turns() {
+  run=$work/$1
+  mkdir -p "$run"
+  start_game "$game"
+  take_still_screenshot "$run/rest.ppm"
+  press A a rest
+  press D d1 a
+  press D d2 d1
+  quit_game
+  ! lost "$run/d2.ppm" || return 1
+  check_turn rest a A -1
+  check_turn a d1 D 1
+  check_turn d1 d2 D 1
+}
+
+# fly RUN: another game from its start, its pictures in $work/RUN: the sled is turned round, and
+# flown down. Returns 1 if the snowmen won first.
 fly() {
   run=$work/$1
   mkdir -p "$run"
   start_game "$game"
   take_still_screenshot "$run/rest.ppm"
-
-  # While A or D is held the sled turns 5 degrees a step, coasting included: 0.15 s make about 45
-  # degrees, 0.3 s 90; how many steps see a key held depends on when the game gets to draw its frames
-  # (here 10 to 30 % more). Then a last turn brings it round, to point down at the wheel: within the
-  # 48 degrees either side of that which bring it onto the wheel from its start.
-  hold_key A 0.15
-  settle a
-  hold_key D 0.3
-  settle d1
-  hold_key D 0.3
-  settle d2
-  local turned remaining
-  turned=$(heading "$run/d2.ppm")
-  if [[ $turned != unknown* ]]; then
-    remaining=$(awk -v t="$turned" 'BEGIN { d = 180 - t; while (d > 180) d -= 360; while (d <= -180) d += 360; print d }')
-    if is_at_least "$remaining" 10; then
-      hold_key D "$(awk -v r="$remaining" 'BEGIN { print r / 330 }')"
-    elif is_below "$remaining" -10; then
-      hold_key A "$(awk -v r="$remaining" 'BEGIN { print -r / 330 }')"
-    fi
-  fi
-  settle round
+  aim
 
   # Down onto the wheel, which it bounces off, with W held: on its way from 400 px to 300 px from the
   # centre and on the rim it stays in the rings, where S builds. S is held for a second, as on a busy
@@ -121,16 +191,7 @@ fly() {
   take_still_screenshot "$run/built.ppm"
   quit_game
 
-  local saturation
-  saturation=$(mean_saturation "$run/built.ppm")
-  if is_below "$saturation" 0.1; then
-    echo "$1: the snowmen put out the wheel's lights before the end (the picture is gray)"
-    return 1
-  fi
-
-  check_turn rest a A -1
-  check_turn a d1 D 1
-  check_turn d1 d2 D 1
+  ! lost "$run/built.ppm" || return 1
   local round
   round=$(heading "$run/round.ppm")
   echo "turned round by $round degrees before flying down"
@@ -153,13 +214,17 @@ fly() {
   [[ $sparks_rest -lt 30 && $sparks_turned -lt 30 ]] || fail "sparks around the sled before it moves"
   [[ $(printf '%s\n' "${sparks_flying[@]}" | sort -n | tail -n 1) -ge 60 ]] || fail "no trail of sparks behind the flying sled"
 
-  local ice_turned ice_built
+  # The tile is looked for from the flight on: a sugar stick may break it soon after.
+  local ice_turned ice_built=()
   ice_turned=$(new_ice "$run/round.ppm")
-  ice_built=$(new_ice "$run/built.ppm")
-  echo "new ice-blue pixels in the shield's rings: $ice_turned before S, $ice_built after"
+  for picture in "$run"/flying-*.ppm "$run/built.ppm"; do
+    ice_built+=("$(new_ice "$picture")")
+  done
+  echo "new ice-blue pixels in the shield's rings: $ice_turned before S, ${ice_built[*]} after"
   [[ $ice_turned -lt 100 ]] || fail "ice in the shield's rings before S"
-  [[ $ice_built -ge 800 ]] || fail "no tile of ice in the shield's rings after S"
+  [[ $(printf '%s\n' "${ice_built[@]}" | sort -n | tail -n 1) -ge 800 ]] || fail "no tile of ice in the shield's rings after S"
 }
 
-fly first || fly second || fail "the snowmen won twice before the sled had built its tile"
+turns turns-1 || turns turns-2 || turns turns-3 || fail "the snowmen won three times before the sled had turned"
+fly flight-1 || fly flight-2 || fly flight-3 || fail "the snowmen won three times before the sled had built its tile"
 finish
