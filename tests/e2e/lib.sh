@@ -255,8 +255,9 @@ wait_for_game_time() {
 
 game_time_reached() {
   # The game runs no faster than real time, so no picture can show the steps still wanted sooner;
-  # looking less often leaves the game more of a busy machine.
-  sleep "$(awk -v steps="$(($1 - game_time))" 'BEGIN { print (steps > 0 ? steps / 60 : 0) }')"
+  # looking less often leaves the game more of a busy machine. At least every 2 s, though, to see
+  # that the game still runs.
+  sleep "$(awk -v steps="$(($1 - game_time))" 'BEGIN { s = steps / 60; print (s < 0 ? 0 : s > 2 ? 2 : s) }')"
   game_time_in "$2"
   ((game_time >= $1)) || game_lost "$2"
 }
