@@ -28,16 +28,27 @@ cannon_level() {
   region_difference "$1" "$background" "$(screen_box $((x - 12)) $((y - 12)) $((x + 12)) $((y + 12)))"
 }
 
+# darkest PICTURE: the darkest, channel by channel, of the three screenshots a still picture was made
+# of; prints its name. Snowflakes are white, so one shows in it only where flakes covered a pixel in
+# all three screenshots; in the median two will do, and now and then leave one by the cannon.
+darkest() {
+  local base=${1%.*}
+  convert "$base.1.ppm" "$base.2.ppm" -compose darken -composite "$base.3.ppm" -compose darken -composite \
+    "$base.darkest.ppm"
+  echo "$base.darkest.ppm"
+}
+
 # check_turn NAME BEFORE AFTER CANNON SIGN: CANNON is the cannon's angle in BEFORE; SIGN is 1 for
 # clockwise, -1 for counterclockwise. Sets cannon to the cannon's angle in AFTER.
 check_turn() {
-  local name=$1 sign=$5 angle fit second at_new at_old
+  local name=$1 sign=$5 angle fit second shown at_new at_old
   # The ring from radius 200 to 390: the master gear's rim and teeth, the bulbs and the cannon (the
   # small gears lie inside it).
   read -r angle fit second < <(turn_angle "$2" "$3" 0 0 200 390 "$work/mask.pgm")
   cannon=$(awk -v a="$4" -v b="$angle" 'BEGIN { print a + b }')
-  at_new=$(cannon_level "$3" "$cannon")
-  at_old=$(cannon_level "$3" "$4")
+  shown=$(darkest "$3")
+  at_new=$(cannon_level "$shown" "$cannon")
+  at_old=$(cannon_level "$shown" "$4")
   echo "$name: turned by $angle degrees (difference $fit there, $second at best elsewhere);" \
     "at the cannon's new angle the picture differs from the background by $at_new, at its old one by $at_old"
   # The best angle must stand out: the spokes repeat every 60 degrees, the bulbs every 25 and the
