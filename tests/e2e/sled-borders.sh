@@ -47,7 +47,7 @@ sled_seen() {
   [[ $paint -ge 100 ]] || game_lost "$run/$1.ppm"
 }
 
-# look_for_sled NAME WHERE: looks for the sled for up to 20 s, as a sugar stick or snow may hide part
+# look_for_sled NAME WHERE: looks for the sled for up to 20 s, as a sugar stick or snow may hide some
 # of it for a while; fails if it is not to be seen. Returns 1 if the game was lost meanwhile.
 look_for_sled() {
   poll_until 20 sled_seen "$1" || true
