@@ -75,7 +75,7 @@ sled_at_start() {
 # snowflakes: about 5000 for a tile, 2000 when the sled stands on it.
 new_ice() {
   colour_mask "$1" 100%x100%+0+0 0,110,150 210,255,255 "$1.ice.pgm"
-  colour_mask "$run/rest.ppm" 100%x100%+0+0 0,110,150 210,255,255 "$run/rest.ice.pgm"
+  [[ -s $run/rest.ice.pgm ]] || colour_mask "$run/rest.ppm" 100%x100%+0+0 0,110,150 210,255,255 "$run/rest.ice.pgm"
   convert "$1.ice.pgm" \( "$run/rest.ice.pgm" -negate \) "$work/rings.pgm" -evaluate-sequence min \
     -morphology Erode Disk:4 "$1.new-ice.pgm"
   white_count "$1.new-ice.pgm"
@@ -115,10 +115,12 @@ press() {
   done
 }
 
-# aim: turns the sled round from its start to point down at the wheel, within 20 degrees (all within
-# 48 either side bring it onto the wheel from its start), keeping the last picture in round.ppm. Each
-# turn is by the angle still wanted (at 330 degrees a second held) but measured again after, as a
-# press counts for more or less on a busy machine; at most five.
+# aim: turns the sled round from its start to point down at the wheel, 20 degrees aslant, within 15
+# (all within 48 either side of straight down bring it onto the wheel from its start), keeping the
+# last picture in round.ppm. Aslant, it slides off the rim aside; straight down, it could come to rest
+# on top of the wheel, just below its start. Each turn is by the angle still wanted (at 330 degrees a
+# second held) but measured again after, as a press counts for more or less on a busy machine; at
+# most five.
 aim() {
   cp "$run/rest.ppm" "$run/round.ppm"
   echo 0 > "$run/round.ppm.heading"
@@ -126,10 +128,10 @@ aim() {
   for try in 1 2 3 4 5; do
     pointing=$(heading "$run/round.ppm")
     [[ $pointing != unknown* ]] || return 0
-    remaining=$(awk -v t="$pointing" 'BEGIN { d = 180 - t; while (d > 180) d -= 360; while (d <= -180) d += 360; print d }')
-    if is_at_least "$remaining" 20; then
+    remaining=$(awk -v t="$pointing" 'BEGIN { d = 160 - t; while (d > 180) d -= 360; while (d <= -180) d += 360; print d }')
+    if is_at_least "$remaining" 15; then
       hold_key D "$(awk -v r="$remaining" 'BEGIN { print r / 330 }')"
-    elif is_below "$remaining" -20; then
+    elif is_below "$remaining" -15; then
       hold_key A "$(awk -v r="$remaining" 'BEGIN { print -r / 330 }')"
     else
       return 0
@@ -162,6 +164,19 @@ turns() {
   check_turn rest a A -1
   check_turn a d1 D 1
   check_turn d1 d2 D 1
+}
+
+# counts_until LIMIT COUNT PICTURE...: prints what COUNT (a function printing a number) makes of each
+# picture in turn, up to the first that makes LIMIT or more: looking at every one of a burst of
+# pictures takes minutes on a busy machine.
+counts_until() {
+  local limit=$1 count=$2 picture value
+  shift 2
+  for picture in "$@"; do
+    value=$("$count" "$picture")
+    echo "$value"
+    ((value < limit)) || return 0
+  done
 }
 
 # fly RUN: another game from its start, its pictures in $work/RUN: the sled is turned round, and
@@ -203,26 +218,28 @@ fly() {
   [[ $at_rest -ge 400 ]] || fail "no sled at its start (0, -400)"
   [[ $built -le 150 ]] || fail "the sled has not left its start"
 
+  # The pictures in flight, in the order they were taken.
+  local flying=() picture
+  for ((picture = 1; picture <= shot; picture++)); do
+    flying+=("$run/flying-$picture.ppm")
+  done
+
   # A sugar stick's red hides sparks near it as well: the best of the pictures in flight counts.
-  local sparks_rest sparks_turned sparks_flying=() picture
+  local sparks_rest sparks_turned sparks_flying
   sparks_rest=$(trail_sparks "$run/rest.ppm")
   sparks_turned=$(trail_sparks "$run/round.ppm")
-  for picture in "$run"/flying-*.ppm; do
-    sparks_flying+=("$(trail_sparks "$picture")")
-  done
-  echo "trail sparks: $sparks_rest at rest, $sparks_turned turned on the spot, ${sparks_flying[*]} in flight"
+  sparks_flying=$(counts_until 60 trail_sparks "${flying[@]}" | xargs)
+  echo "trail sparks: $sparks_rest at rest, $sparks_turned turned on the spot, $sparks_flying in flight"
   [[ $sparks_rest -lt 30 && $sparks_turned -lt 30 ]] || fail "sparks around the sled before it moves"
-  [[ $(printf '%s\n' "${sparks_flying[@]}" | sort -n | tail -n 1) -ge 60 ]] || fail "no trail of sparks behind the flying sled"
+  [[ ${sparks_flying##* } -ge 60 ]] || fail "no trail of sparks behind the flying sled"
 
   # The tile is looked for from the flight on: a sugar stick may break it soon after.
-  local ice_turned ice_built=()
+  local ice_turned ice_built
   ice_turned=$(new_ice "$run/round.ppm")
-  for picture in "$run"/flying-*.ppm "$run/built.ppm"; do
-    ice_built+=("$(new_ice "$picture")")
-  done
-  echo "new ice-blue pixels in the shield's rings: $ice_turned before S, ${ice_built[*]} after"
+  ice_built=$(counts_until 800 new_ice "${flying[@]}" "$run/built.ppm" | xargs)
+  echo "new ice-blue pixels in the shield's rings: $ice_turned before S, $ice_built after"
   [[ $ice_turned -lt 100 ]] || fail "ice in the shield's rings before S"
-  [[ $(printf '%s\n' "${ice_built[@]}" | sort -n | tail -n 1) -ge 800 ]] || fail "no tile of ice in the shield's rings after S"
+  [[ ${ice_built##* } -ge 800 ]] || fail "no tile of ice in the shield's rings after S"
 }
 
 turns turns-1 || turns turns-2 || turns turns-3 || fail "the snowmen won three times before the sled had turned"
