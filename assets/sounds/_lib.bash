@@ -25,7 +25,7 @@ finish_fx() {
   read -r _ loudest _ < <(loudness "$1")
   gain=$(awk -v t="$target" -v m="$loudest" 'BEGIN { printf "%.3f", t - m }')
   $SOX "$1" -r 44100 -c 1 -t dat "$TMP/fx.dat"
-  for pass in 1 2 3 4 5 6; do
+  for pass in $(seq 12); do
     mawk -v gain="$gain" -v ceiling="$ceiling" -f "$HERE/_limit.awk" "$TMP/fx.dat" "$TMP/fx.dat" > "$TMP/levelled.dat"
     $SOX "$TMP/levelled.dat" -b 16 -e signed-integer "$4"
     read -r _ loudest _ < <(loudness "$4")
@@ -67,11 +67,14 @@ render_abc() {
 }
 
 # The game steps every 16666 us (1/60 s, truncated) and starts the music on a step: the loop 1651
-# steps after the intro, then every 3285 steps. Each track lasts exactly that long, to the sample,
-# so that the next one starts where it ends.
+# steps after the intro, then every 3285 steps. Each track's music lasts exactly that long, to the
+# sample, and then rings on for MUSIC_TAIL (its reverb, fading out) under the start of the next: the
+# game's steps come a frame at a time, so the next track may start a few tens of ms late, and it
+# must not find silence there.
 STEP_US=16666
 INTRO_STEPS=1651
 LOOP_STEPS=3285
+MUSIC_TAIL=11025   # samples: 0.25 s
 # samples_for_steps STEPS : the samples at 44.1 kHz that STEPS of the game take
 samples_for_steps() { awk -v n="$1" -v us="$STEP_US" 'BEGIN { printf "%d", n * us * 44100 / 1000000 + 0.5 }'; }
 # samples_for_beats BEATS : the samples BEATS quarter notes take at the tempo abc2midi wrote into the
@@ -82,9 +85,9 @@ samples_for_beats() {
     /microseconds-per-MIDI-quarter-note/ && !us { us = $NF }
     END { if (!us) exit 1; printf "%d", b * us * 44100 / 1000000 + 0.5 }'
 }
-# A few ms either way in the game's timing must not click at the joins: each track fades in over
-# its first 2 ms and out over its last 4 ms (half a sine wave, the gentlest on the ear).
-SEAM_FADES=(fade h 0.002 -0 0.004)
+# Each track fades in over its first 2 ms, so as not to click, and out over its whole tail (half a
+# sine wave, the gentlest on the ear).
+SEAM_FADES=(fade h 0.002 -0 "${MUSIC_TAIL}s")
 
 # Music is levelled by loudness too, well under the effects: both tracks at the same integrated
 # loudness. Their few tallest peaks, the attacks of bells and drums a few thousandths of the time,

@@ -51,16 +51,12 @@ done
 # A hit, the wheel or its shield struck, is at least as loud as a shot of the cannon.
 rule "hit.wav at ${loudest[hit.wav]} LUFS is softer than canonshot.wav at ${loudest[canonshot.wav]}" \
   "${loudest[hit.wav]} >= ${loudest[canonshot.wav]}"
-# The sled's bounce, the commonest effect, is the softest.
+# The sled's bounce, which only tells the player what they can already see, is the softest.
 for file in "${effects[@]}"; do
   [ "$file" = sledbounce.wav ] && continue
   rule "sledbounce.wav at ${loudest[sledbounce.wav]} LUFS is not softer than $file at ${loudest[$file]}" \
     "${loudest[sledbounce.wav]} < ${loudest[$file]}"
 done
-# A wave's three snowmen throw on the same step: three throws at once, added sample for sample,
-# stay under -1 dBFS.
-rule "three snowmanshot.wav at once peak at ${peak[snowmanshot.wav]} + 9.54 dBFS, over -1" \
-  "${peak[snowmanshot.wav]} + 20 * log(3) / log(10) <= -1"
 # While the sled is in danger up to 1.75 times one alarm's peak sounds at once (its copies in unison).
 rule "the alarm's copies in unison peak at ${peak[alarm.ogg]} + 4.86 dBFS, over -3" \
   "${peak[alarm.ogg]} + 20 * log(1.75) / log(10) <= -3"

@@ -1,9 +1,9 @@
 # Snowman throws a sugar stick: a bright swish, 0.4 s.  Noise through two gentle
 # (low-Q) state-variable band-pass filters, a body band and an air band, whose
 # centres sweep up as the arm swings through and fall away as the stick flies off.
-# Bright and long-breathed on purpose: the three snowmen of a wave throw on the
-# same step, so three copies add up sample for sample; a swish that fills its
-# 0.4 s and sits where the ear is keenest is loud enough at a low peak.
+# Bright and long-breathed on purpose: a big wave's throws pile up on each
+# other, and a swish that fills its 0.4 s and sits where the ear is keenest is
+# loud enough at a low peak.
 BEGIN {
   N = int(0.40 * SR + 0.5); SEED = 777
   l1 = 0; b1 = 0; l2 = 0; b2 = 0

@@ -4,7 +4,7 @@
 synth_awk "$HERE/snowmanshot.awk" "$TMP/raw.wav"
 $SOX "$TMP/raw.wav" "$TMP/shaped.wav" highpass 150 lowpass 9000 lowpass 9000 reverb 20 60 20 channels 1 \
   fade t 0 0.4 0.08
-# Three copies start on the same sample when a wave's snowmen throw together: the peaks are rounded
-# off hard (noise does not mind), and three at once stay under -1 dBFS.
+# A big wave's snowmen throw every few seconds each, onto each other's swishes: the peaks are
+# rounded off hard (noise does not mind), to leave room for the others.
 tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 1.3
 finish_wav "$TMP/tamed.wav" -14 -10.6

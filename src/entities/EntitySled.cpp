@@ -28,6 +28,10 @@ constexpr float SideLimit = 750.f;
 constexpr float TopBottomLimit = 520.f;
 /// The sled's reach for the play-area test, px.
 constexpr float SledRadius = 10.f;
+/// The least speed into an obstacle, px per step, whose bounce is heard. Thrust held against a
+/// border or the rim keeps the sled there, meeting it again at 0.15 px a step on every step: a
+/// buzz of sixty bounces a second, not a strike.
+constexpr float AudibleImpact = 1.f;
 
 } // namespace
 
@@ -83,9 +87,9 @@ void EntitySled::bounceOffWheel(sf::Vector2f from, sf::Vector2f to)
     if (!movingInwards || distanceTo >= WheelRadius || distanceTo == 0.f)
         return;
     const sf::Vector2f normal = to / distanceTo;
-    const float twiceAlongNormal = (velocity.x * normal.x + velocity.y * normal.y) * 2.f;
-    velocity -= normal * twiceAlongNormal;
-    world->soundPlayer.playSound(SoundId::SledBounce);
+    const float alongNormal = velocity.x * normal.x + velocity.y * normal.y;
+    velocity -= normal * (alongNormal * 2.f);
+    soundBounce(-alongNormal);
 }
 
 void EntitySled::bounceOffBorders(sf::Vector2f& position)
@@ -95,16 +99,22 @@ void EntitySled::bounceOffBorders(sf::Vector2f& position)
     // after a bounce is outrun by the next step's thrust, and the sled would creep outwards for good.
     if ((position.x > SideLimit && velocity.x > 0.f) || (position.x < -SideLimit && velocity.x < 0.f))
     {
+        soundBounce(std::abs(velocity.x));
         velocity.x = -velocity.x;
         position.x = std::copysign(SideLimit, position.x);
-        world->soundPlayer.playSound(SoundId::SledBounce);
     }
     if ((position.y > TopBottomLimit && velocity.y > 0.f) || (position.y < -TopBottomLimit && velocity.y < 0.f))
     {
+        soundBounce(std::abs(velocity.y));
         velocity.y = -velocity.y;
         position.y = std::copysign(TopBottomLimit, position.y);
-        world->soundPlayer.playSound(SoundId::SledBounce);
     }
+}
+
+void EntitySled::soundBounce(float impactSpeed)
+{
+    if (impactSpeed >= AudibleImpact)
+        world->soundPlayer.playSound(SoundId::SledBounce);
 }
 
 void EntitySled::draw(Scene& scene) { scene.drawAttached(sprite, *this); }

@@ -56,6 +56,8 @@ private:
     void bounceOffWheel(sf::Vector2f from, sf::Vector2f to);
     /// Turns round outward motion beyond a border and puts the position back on it.
     void bounceOffBorders(sf::Vector2f& position);
+    /// Plays the bounce of a strike at `impactSpeed` px per step, unless it is too soft to hear.
+    void soundBounce(float impactSpeed);
 
     sf::Sprite sprite;
     /// Owns this sled.

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
+#include <string>
+
 namespace assetcheck
 {
 
@@ -44,8 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundFile,
                          NameAfterFile());
 
 // The game starts the loop 1651 steps of 16666 us after the intro and then every 3285 steps, without
-// waiting for the track before it: each must last exactly that long, so that the next one starts where
-// it ends, with neither a gap nor an overlap of more than a millisecond.
+// waiting for the track before it. Each track's music lasts exactly that long, to within a
+// millisecond, so that the next one starts on the beat; then it rings on for a quarter of a second,
+// fading, so that a next start a frame or two late finds no silence.
 struct MusicLengthCase
 {
     std::string file;
@@ -53,17 +58,32 @@ struct MusicLengthCase
 };
 
 constexpr double StepSeconds = 16666e-6;
+constexpr double TailSeconds = 0.25;
+
+/// The RMS level of the samples from `from` to `to` seconds, in dB of full scale.
+double levelBetween(const DecodedSound& sound, double from, double to)
+{
+    const auto first = static_cast<std::size_t>(from * sound.sampleRate) * sound.channels;
+    const auto last = static_cast<std::size_t>(to * sound.sampleRate) * sound.channels;
+    double sum = 0.0;
+    for (std::size_t index = first; index < last; ++index)
+        sum += static_cast<double>(sound.samples[index]) * sound.samples[index];
+    return 10.0 * std::log10(sum / static_cast<double>(last - first) / (32768.0 * 32768.0));
+}
 
 class MusicLength : public ::testing::TestWithParam<MusicLengthCase>
 {
 };
 
-TEST_P(MusicLength, LastsAsManyStepsAsTheGamePlaysIt)
+TEST_P(MusicLength, LastsAsManyStepsAsTheGamePlaysItAndRingsOn)
 {
     const MusicLengthCase& expected = GetParam();
     DecodedSound music;
     ASSERT_TRUE(decode(assetPath("Sound/" + expected.file), music));
-    EXPECT_NEAR(music.seconds(), expected.steps * StepSeconds, 0.001);
+    const double interval = expected.steps * StepSeconds;
+    ASSERT_NEAR(music.seconds(), interval + TailSeconds, 0.001);
+    // Still well audible a tenth of a second into the tail: far above the -60 dBFS of silence.
+    EXPECT_GT(levelBetween(music, interval, interval + 0.1), -45.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, MusicLength,

@@ -66,7 +66,7 @@ struct BounceCase
     sf::Vector2f velocity;
     sf::Vector2f velocityAfter; ///< after the damping of 0.96
     sf::Vector2f positionAfter;
-    int bounces;
+    int bounceSounds;
 };
 
 class EntitySledBounce : public EntitySledTest, public ::testing::WithParamInterface<BounceCase>
@@ -81,7 +81,7 @@ TEST_P(EntitySledBounce, OnlyMotionTowardsTheObstacleIsTurnedRound)
     fly(1);
     EXPECT_NEAR(sled.velocity.x, bounce.velocityAfter.x, 1e-4f);
     EXPECT_NEAR(sled.velocity.y, bounce.velocityAfter.y, 1e-4f);
-    EXPECT_EQ(stage.sounds.count(SoundId::SledBounce), bounce.bounces);
+    EXPECT_EQ(stage.sounds.count(SoundId::SledBounce), bounce.bounceSounds);
     // The wheel leaves the new position alone; a border puts the sled back on it.
     EXPECT_NEAR(sled.getPosition().x, bounce.positionAfter.x, 1e-4f);
     EXPECT_NEAR(sled.getPosition().y, bounce.positionAfter.y, 1e-4f);
@@ -98,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         BounceCase{"IntoTheLeftBorder", {-749.f, -300.f}, {-5.f, 0.f}, {4.8f, 0.f}, {-750.f, -300.f}, 1},
         BounceCase{"IntoTheTopBorder", {0.f, -519.f}, {0.f, -5.f}, {0.f, 4.8f}, {0.f, -520.f}, 1},
         BounceCase{"IntoTheBottomBorder", {0.f, 519.f}, {0.f, 5.f}, {0.f, -4.8f}, {0.f, 520.f}, 1},
-        BounceCase{"IntoACorner", {749.f, 519.f}, {5.f, 5.f}, {-4.8f, -4.8f}, {750.f, 520.f}, 2}),
+        BounceCase{"IntoACorner", {749.f, 519.f}, {5.f, 5.f}, {-4.8f, -4.8f}, {750.f, 520.f}, 2},
+        // Held there by thrust, the sled meets an obstacle again and again, too softly to be heard.
+        BounceCase{"SoftlyIntoTheTopBorder", {0.f, -520.f}, {0.f, -1.f}, {0.f, 0.96f}, {0.f, -520.f}, 0},
+        BounceCase{"JustHardEnoughIntoTheTopBorder", {0.f, -520.f}, {0.f, -1.05f}, {0.f, 1.008f}, {0.f, -520.f}, 1},
+        BounceCase{"SoftlyIntoTheWheel", {0.f, -300.1f}, {0.f, 0.3f}, {0.f, -0.288f}, {0.f, -299.812f}, 0}),
     CaseName());
 
 struct OutwardFlight
@@ -132,6 +136,8 @@ TEST_P(EntitySledAgainstTheBorders, KeysHeldForMinutesNeverTakeTheSledOut)
     ASSERT_EQ(countOf<EntitySled>(stage.world), 1);
     ASSERT_EQ(EntitySled::current, &sled);
     EXPECT_GT(stage.sounds.count(SoundId::SledBounce), 0) << "the sled never met a border";
+    // A few rebounds, ever softer, and then silence while it rests against the border.
+    EXPECT_LT(stage.sounds.count(SoundId::SledBounce), 20);
 
     // Still flying and building: over the ring band, S builds a tile.
     hold({sf::Keyboard::S});
