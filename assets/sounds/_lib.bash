@@ -91,10 +91,10 @@ SEAM_FADES=(fade h 0.002 -0 "${MUSIC_TAIL}s")
 
 # Music is levelled by loudness too, well under the effects: both tracks at the same integrated
 # loudness. Their few tallest peaks, the attacks of bells and drums a few thousandths of the time,
-# stand 14 dB over it; the limiter holds them 3 dB lower, which the ear does not notice and which
+# stand 14 dB over it; the limiter holds them 4.5 dB lower, which the ear hardly notices and which
 # leaves the effects that much more room on top of the music.
-MUSIC_LUFS=-20.5
-MUSIC_CEILING=-11   # dBFS, before Vorbis coding (which overshoots a little)
+MUSIC_LUFS=-22
+MUSIC_CEILING=-14   # dBFS, before Vorbis coding (which overshoots a little)
 # finish_music IN SERIAL : stereo music at MUSIC_LUFS, Ogg Vorbis q5 with a fixed serial
 finish_music() {
   local integrated gain

@@ -7,4 +7,4 @@ $SOX "$TMP/raw.wav" "$TMP/shaped.wav" highpass 300 lowpass 7000 fade t 0 -0 0.05
 # restarts it every 15 steps (0.25 s), so five or six copies play at once, their beeps in unison:
 # up to 1.75 times one copy's peak, which stays under -4 dBFS.
 tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 2
-finish_ogg_fx "$TMP/tamed.wav" -14 -9 1001
+finish_ogg_fx "$TMP/tamed.wav" -15.5 -10.5 1001

@@ -31,8 +31,8 @@ rule() {
 
 # The music: quiet enough to leave the effects room, and never near full scale.
 for file in "${music[@]}"; do
-  rule "$file is ${integrated[$file]} LUFS integrated, not -20.5 +- 1" \
-    "${integrated[$file]} >= -21.5 && ${integrated[$file]} <= -19.5"
+  rule "$file is ${integrated[$file]} LUFS integrated, not -22 +- 1" \
+    "${integrated[$file]} >= -23 && ${integrated[$file]} <= -21"
   rule "$file has a true peak of ${true_peak[$file]} dBFS, not under -3" "${true_peak[$file]} < -3"
 done
 
