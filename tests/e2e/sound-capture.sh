@@ -5,8 +5,9 @@
 #    the sound never drops under -60 dBFS for more than 20 ms; the intro hands over to the loop at
 #    27.5 s, within that minute;
 #  - with Up held (the cannon fires every 25 steps), W held (the sled flies from its start into the
-#    top border and stays pressed against it, bouncing) and the first wave's snowmen throwing: no
-#    sample at or above -0.1 dBFS, although OpenAL adds up whatever plays at once.
+#    top border, rebounds and stays pressed against it) and the snowmen of the first waves throwing,
+#    all of a wave at once as it begins: no sample at or above -0.1 dBFS, although OpenAL adds up
+#    whatever plays at once.
 # It prints what it measured: the longest silence, how late the loop started (the game starts it on
 # a step, and the steps of a slowly drawn game come in bursts, one frame apart), the peaks and the
 # loudness of each capture. Silence and peaks are measured with sox, loudness with ffmpeg's ebur128.
