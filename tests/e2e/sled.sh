@@ -57,6 +57,13 @@ check_turn() {
     fail "cannot tell which way the sled points: ${change#unknown: }"
     return
   fi
+  # After a long stall the game may count even a short press as held for half a second or more (see
+  # press): a turn past 180 degrees, which looks like one the other way. Such a turn is taken the
+  # long way round; a key that turned the wrong way would show some 45 degrees the wrong way.
+  if is_at_least "$(awk -v c="$change" -v s="$4" 'BEGIN { print -c * s }')" 120; then
+    echo "$3 turned the sled by $change degrees, or by $(awk -v c="$change" -v s="$4" 'BEGIN { print c + 360 * s }') the long way round after a stall"
+    change=$(awk -v c="$change" -v s="$4" 'BEGIN { print c + 360 * s }')
+  fi
   echo "$3 turned the sled by $change degrees (clockwise positive), to $(heading "$run/$2.ppm") since the start"
   is_at_least "$(awk -v c="$change" -v s="$4" 'BEGIN { print c * s }')" 8 ||
     fail "$3 turned the sled by $change degrees (clockwise positive)"
