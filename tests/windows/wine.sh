@@ -3,7 +3,7 @@
 # into a fresh folder: the zip holds the game, OpenAL32.dll, the assets and the licences; vintrel.exe
 # is a console program with an icon and version information that needs no MinGW DLL; it shows the
 # whole game and ends with exit code 0 on Escape; with Cannon.png missing it prints the Linux failure
-# report and waits for a key, as "pause" does. Then the cross-built unit tests run under Wine.
+# report and waits for a key, as "pause" does. Then the cross-built tests run under Wine (ctest).
 # Usage: wine.sh BUILD_DIR, a folder made by scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../e2e/lib.sh"
@@ -89,18 +89,22 @@ check_window() {
   check_display windows
   check_wheel
   quit_game
+  unset game_pid
 }
 
-# The wheel's gold rim stands at the centre of the screen: to its left and right, 300 design px out,
-# the still picture is mostly gold (red high, blue well below green), where the sky would be blue.
+# The wheel stands at the centre of the screen: its gold teeth, 300 design px out, show in the still
+# picture all round (red high, blue well below green, where the sky is blue). The cannon, the sled
+# or a snowman may hide a few of the sixteen places looked at.
 check_wheel() {
-  local side share
-  for side in "-310 -20 -290 20" "290 -20 310 20"; do
-    # shellcheck disable=SC2086  # the box is four numbers
-    share=$(box_pixels "$work/windows.ppm" "$(screen_box $side)" |
+  local angle x y share gold=0
+  for angle in $(seq 0 22.5 337.5); do
+    read -r x y < <(awk -v a="$angle" 'BEGIN { r = 300; d = a * 3.14159265 / 180
+                                             printf "%d %d\n", r * cos(d), r * sin(d) }')
+    share=$(box_pixels "$work/windows.ppm" "$(screen_box $((x - 6)) $((y - 6)) $((x + 6)) $((y + 6)))" |
       awk '{ if ($3 >= 120 && $3 >= $5 + 60 && $4 >= $5 + 20) gold++; all++ } END { printf "%.2f\n", gold / all }')
-    is_at_least "$share" 0.3 || fail "no wheel rim at $side (design px): only $share of it is gold"
+    is_at_least "$share" 0.3 && gold=$((gold + 1))
   done
+  ((gold >= 12)) || fail "the wheel is not at the centre: gold at only $gold of 16 places on its rim"
 }
 
 # With Cannon.png missing: the report on standard output, as on Linux (Windows ends its lines with
@@ -126,13 +130,13 @@ check_startup_failure() {
     fail "startup failure: printed '$(cat -A "$work/failure.stdout")'"
 }
 
-# The unit tests, cross-built, run by ctest under Wine; they find OpenAL32.dll in the dependency
-# prefix, through WINEPATH.
-run_unit_tests() {
+# The cross-built tests, by ctest under Wine: unit, asset, display and audio tests, in this server's
+# virtual screen. They find OpenAL32.dll in the dependency prefix, through WINEPATH.
+run_tests() {
   local dll
   dll=$(sed -n 's/^OPENAL_DLL:FILEPATH=//p' "$build/CMakeCache.txt")
-  (cd "$build" && WINEPATH=$(winepath -w "$(dirname "$dll")") ctest --output-on-failure -L unit) ||
-    fail "the unit tests under Wine"
+  (cd "$build" && WINEPATH=$(winepath -w "$(dirname "$dll")") ctest --output-on-failure -j 2) ||
+    fail "the tests under Wine"
 }
 
 trap end_wine_and_keep_or_remove_work_folder EXIT
@@ -143,5 +147,5 @@ check_contents "$game"
 check_executable "$game/vintrel.exe"
 check_window "$game"
 check_startup_failure "$(unpack failure)"
-run_unit_tests
+run_tests
 finish
