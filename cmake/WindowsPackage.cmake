@@ -28,6 +28,8 @@ add_custom_command(
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/vintrel.rc.in ${CMAKE_CURRENT_BINARY_DIR}/vintrel.rc @ONLY)
 target_sources(vintrel PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/vintrel.rc)
+# The player's copy needs no symbol tables; they would double its size.
+target_link_options(vintrel PRIVATE -s)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/vintrel.rc PROPERTIES OBJECT_DEPENDS ${icon})
 
 # The zip. OpenAL Soft stays a DLL, as its licence (LGPL) lets the player replace it.

@@ -78,13 +78,13 @@ fetch_openal_soft() {
 # Building
 
 # cmake_install [CMAKE OPTIONS...]: configures the source in the current folder for Windows, builds
-# it and installs it into the prefix. Release: the game ships these.
+# it and installs it into the prefix. Release, without symbol tables: the game ships these.
 cmake_install() {
   cmake -S . -B _build -G Ninja -Wno-dev --log-level=WARNING \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVINTREL_WINDOWS_PREFIX="$prefix" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release "$@" > /dev/null
   nice -n 10 cmake --build _build --parallel "$jobs" > /dev/null
-  cmake --install _build > /dev/null
+  cmake --install _build --strip > /dev/null
 }
 
 # install_licence FILE NAME: keeps a library's licence in the prefix, for the game's zip.
@@ -129,8 +129,7 @@ build_openal_soft() {
     -DALSOFT_INSTALL_CONFIG=OFF -DALSOFT_INSTALL_HRTF_DATA=OFF -DALSOFT_INSTALL_AMBDEC_PRESETS=OFF \
     -DALSOFT_INSTALL_EXAMPLES=OFF -DALSOFT_INSTALL_UTILS=OFF \
     -DALSOFT_BACKEND_PIPEWIRE=OFF -DALSOFT_BACKEND_PULSEAUDIO=OFF -DALSOFT_BACKEND_ALSA=OFF \
-    -DALSOFT_BACKEND_OSS=OFF -DALSOFT_BACKEND_JACK=OFF -DALSOFT_BACKEND_PORTAUDIO=OFF \
-    -DALSOFT_BACKEND_SDL2=OFF -DALSOFT_BACKEND_SNDIO=OFF -DALSOFT_BACKEND_SOLARIS=OFF
+    -DALSOFT_BACKEND_JACK=OFF -DALSOFT_BACKEND_PORTAUDIO=OFF -DALSOFT_BACKEND_SDL2=OFF
   install_licence COPYING OpenAL-Soft-COPYING.txt
 }
 
