@@ -15,8 +15,9 @@ for option in "$@"; do
     --test)
       packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool bsdextrautils) ;;
     --windows)
-      # posix threads: the game's std::thread and std::mutex need them. dpkg-dev unpacks source packages.
-      packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev icoutils zip unzip wine wine64
+      # posix threads: the game's std::thread and std::mutex need them. dpkg-dev unpacks source packages,
+      # icoutils makes and reads the icon, unzip and the X tools test the zip under Wine.
+      packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev icoutils unzip wine wine64
                  xvfb xauth xdotool) ;;
     *)
       echo "unknown option $option" >&2
