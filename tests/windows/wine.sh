@@ -108,7 +108,8 @@ check_wheel() {
 }
 
 # With Cannon.png missing: the report on standard output, as on Linux (Windows ends its lines with
-# CR LF), then "pause" waits for a key; once its input is closed it ends with exit code 0.
+# CR LF), then "pause" waits for a key, with no window open; once its input is closed the game ends
+# with exit code 0.
 check_startup_failure() {
   local game=$1
   rm "$game/Assets/Texture/Cannon.png"
@@ -119,6 +120,7 @@ check_startup_failure() {
   if poll_until 30 grep -q 'Press any key' "$work/failure.stdout"; then
     sleep 2
     kill -0 "$pid" 2> /dev/null || fail "startup failure: ended without waiting for a key"
+    ! xdotool search --name '^Vintrel$' > /dev/null || fail "startup failure: a window is open while it waits"
   else
     fail "startup failure: no report and no 'pause' within 30 s: printed '$(cat "$work/failure.stdout")'"
   fi
