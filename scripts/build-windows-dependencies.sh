@@ -28,7 +28,8 @@ apt_options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_di
              -o APT::Sandbox::User="$(id -un)" -qq)
 
 # Bookworm for everything but OpenAL Soft, which is taken from trixie (see fetch_openal_soft). Each
-# package names its suite, since trixie's versions are newer.
+# package names its suite, since trixie's versions are newer. Once a run, and only when a library is to
+# be built: a run that reuses them all needs no network.
 update_source_lists() {
   [[ -z ${lists_updated:-} ]] || return 0
   mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache"
@@ -46,7 +47,6 @@ EOF
 # fetch_source PACKAGE/SUITE: downloads the source package into the current (empty) folder, unpacks
 # it with Debian's patches and changes into it. apt checks every file against the signed index.
 fetch_source() {
-  update_source_lists
   apt-get "${apt_options[@]}" source "$1" > /dev/null
   cd "$(find . -mindepth 1 -maxdepth 1 -type d)"
 }
@@ -57,7 +57,6 @@ fetch_source() {
 openal_tarball=openal-soft_1.24.2.orig.tar.gz
 openal_sha256=7efd383d70508587fbc146e4c508771a2235a5fc8ae05bf6fe721c20a348bd7c
 fetch_openal_soft() {
-  update_source_lists
   local uri name size hash
   if ! read -r uri name size hash < <(apt-get "${apt_options[@]}" source --print-uris openal-soft=1:1.24.2-1 |
                                        grep -F " $openal_tarball "); then
@@ -173,6 +172,7 @@ build_if_changed() {
   local started=$SECONDS scratch=$deps/build/$library
   rm -rf "$scratch" "$stamp"
   mkdir -p "$scratch" "$prefix/built"
+  update_source_lists
   (cd "$scratch"; "build_$library") >&2
   rm -rf "$scratch"
   echo "$fingerprint" > "$stamp"
