@@ -4,6 +4,7 @@
 #   the shuffle keeps any test from leaning on what an earlier one left behind;
 # - once per test, each in a process of its own (label "single"), to run or rerun tests by name:
 #   ctest -L single -R WorldWaves.
+# A cross-built binary gets only the whole entry: listing its tests would run it on the build machine.
 include(GoogleTest)
 
 # The shuffle's seed: any fixed one, so that a failure shows again in the next run.
@@ -31,6 +32,9 @@ function(vintrel_add_gtests target)
     COMMAND ${target} --gtest_shuffle --gtest_random_seed=${VINTREL_TEST_SHUFFLE_SEED} ${filter}
     WORKING_DIRECTORY ${arg_WORKING_DIRECTORY})
   set_tests_properties(${arg_NAME} PROPERTIES LABELS "${arg_LABELS};whole" TIMEOUT ${arg_TIMEOUT})
+  if(CMAKE_CROSSCOMPILING)
+    return()
+  endif()
 
   set(filter_option)
   if(arg_FILTER)

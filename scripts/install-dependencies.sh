@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vintrel needs and the machine lacks; does nothing when all are there.
 # With --test it also installs what the tests and benchmarks need (test libraries, callgrind, a virtual X
-# server, key injection).
+# server, key injection); with --windows what the Windows build needs (MinGW-w64, Wine, the tools that
+# fetch and unpack Debian's source packages, the icon and the zip). Both may be given.
 set -euo pipefail
 
 packages=(
@@ -9,9 +10,20 @@ packages=(
   librsvg2-bin imagemagick fonts-dancingscript                                   # pictures and font
   sox libsox-fmt-all vorbis-tools abcmidi fluidsynth fluid-soundfont-gm ffmpeg # sounds and music
 )
-if [[ "${1:-}" == "--test" ]]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool bsdextrautils)
-fi
+for option in "$@"; do
+  case $option in
+    --test)
+      packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool bsdextrautils) ;;
+    --windows)
+      # posix threads: the game's std::thread and std::mutex need them. dpkg-dev unpacks source packages,
+      # icoutils makes and reads the icon, unzip and the X tools test the zip under Wine.
+      packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev icoutils unzip wine wine64
+                 xvfb xauth xdotool) ;;
+    *)
+      echo "unknown option $option" >&2
+      exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

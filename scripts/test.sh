@@ -3,6 +3,8 @@
 # OpenAL's silent output, so it needs neither a screen nor a sound card. Then builds everything again
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs the unit, display and
 # end-to-end tests there too: any report of either fails the run. Extra arguments go to both ctest runs.
+# Last, the Windows build: cross-built (scripts/build-windows.sh) and tested under Wine
+# (tests/windows/wine.sh).
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 scripts/install-dependencies.sh --test
@@ -31,6 +33,9 @@ UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
 if compgen -G "$reports/*" > /dev/null; then
   echo "Sanitizer reports:"
   cat "$reports"/*
-  exit 1
+  status=1
 fi
+
+scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON
+tests/windows/wine.sh build-windows || status=$?
 exit "${status:-0}"

@@ -1,16 +1,18 @@
 #include "app/Platform.hpp"
 
-#include <cstdlib>
-#include <iostream>
-#include <string>
-
 #ifdef _WIN32
 
+#include <cstdlib>
+
+// The console's own command prompts for a key and waits, as Windows players know it.
 void waitForKeyPress() { std::system("pause"); }
 
 #else
 
 #include <unistd.h>
+
+#include <iostream>
+#include <string>
 
 void waitForKeyPress()
 {

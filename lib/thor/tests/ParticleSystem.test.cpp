@@ -16,13 +16,14 @@
 // SFML's vertex-array draw is not virtual, so no RenderTarget subclass can see what a drawable hands it.
 // This test binary is linked with --wrap for that one function (see CMakeLists.txt): thor's call lands
 // here, is recorded when the target is a RecordingTarget and goes on to SFML for any other target.
-// The declarations spell out the member function's calling convention: the object comes first.
-extern "C" void __real__ZN2sf12RenderTarget4drawEPKNS_6VertexEmNS_13PrimitiveTypeERKNS_12RenderStatesE(
-    sf::RenderTarget* target, const sf::Vertex* vertices, std::size_t vertexCount, sf::PrimitiveType type,
-    const sf::RenderStates& states);
-extern "C" void __wrap__ZN2sf12RenderTarget4drawEPKNS_6VertexEmNS_13PrimitiveTypeERKNS_12RenderStatesE(
-    sf::RenderTarget* target, const sf::Vertex* vertices, std::size_t vertexCount, sf::PrimitiveType type,
-    const sf::RenderStates& states);
+// The declarations spell out the member function's calling convention: the object comes first. Their
+// linker names come from CMakeLists.txt (SFML_VERTEX_DRAW), as the mangled name differs per platform.
+extern "C" void realVertexDraw(sf::RenderTarget* target, const sf::Vertex* vertices, std::size_t vertexCount,
+                               sf::PrimitiveType type, const sf::RenderStates& states)
+    __asm__("__real_" SFML_VERTEX_DRAW);
+extern "C" void recordVertexDraw(sf::RenderTarget* target, const sf::Vertex* vertices, std::size_t vertexCount,
+                                 sf::PrimitiveType type, const sf::RenderStates& states)
+    __asm__("__wrap_" SFML_VERTEX_DRAW);
 
 namespace
 {
@@ -45,15 +46,13 @@ public:
 
 } // namespace
 
-void __wrap__ZN2sf12RenderTarget4drawEPKNS_6VertexEmNS_13PrimitiveTypeERKNS_12RenderStatesE(
-    sf::RenderTarget* target, const sf::Vertex* vertices, std::size_t vertexCount, sf::PrimitiveType type,
-    const sf::RenderStates& states)
+void recordVertexDraw(sf::RenderTarget* target, const sf::Vertex* vertices, std::size_t vertexCount,
+                      sf::PrimitiveType type, const sf::RenderStates& states)
 {
     if (auto* recorder = dynamic_cast<RecordingTarget*>(target))
         recorder->drawCalls.push_back({std::vector<sf::Vertex>(vertices, vertices + vertexCount), type, states});
     else
-        __real__ZN2sf12RenderTarget4drawEPKNS_6VertexEmNS_13PrimitiveTypeERKNS_12RenderStatesE(
-            target, vertices, vertexCount, type, states);
+        realVertexDraw(target, vertices, vertexCount, type, states);
 }
 
 namespace

@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# Cross-builds the libraries the game needs on Windows, from Debian's source packages, with MinGW-w64:
+# Ogg, Vorbis, FLAC, FreeType and SFML 2.5.1 as static libraries, OpenAL Soft as OpenAL32.dll (LGPL, so
+# it stays a DLL the player can replace), and GoogleTest for the tests. They go into a prefix outside
+# the clone, which later runs reuse: a library is built again only when its recipe here, one built
+# before it, or the toolchain file changes.
+#
+# The folder is $VINTREL_WINDOWS_DEPS, by default ${XDG_CACHE_HOME:-$HOME/.cache}/vintrel-windows:
+#   x86_64-w64-mingw32/  the prefix (include/, lib/, bin/OpenAL32.dll, licences/)
+#   apt/                 a private apt configuration and package lists for the source packages
+#   build/               scratch space, emptied after each library
+# The machine's own apt configuration is left untouched. Prints the prefix's path on standard output,
+# and what it does on standard error.
+set -euo pipefail
+root=$(dirname "$(readlink -f "$0")")/..
+deps=${VINTREL_WINDOWS_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/vintrel-windows}
+prefix=$deps/x86_64-w64-mingw32
+toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
+# At most two jobs, at low priority: the machines have two cores and run other work besides.
+jobs=${VINTREL_WINDOWS_JOBS:-2}
+
+# ---------------------------------------------------------------------------------------------
+# Debian's source packages through a private apt configuration
+
+apt_dir=$deps/apt
+apt_options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_dir/sources"
+             -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
+             -o APT::Sandbox::User="$(id -un)" -qq)
+
+# Bookworm for everything but OpenAL Soft, which is taken from trixie (see fetch_openal_soft). Each
+# package names its suite, since trixie's versions are newer. Once a run, and only when a library is to
+# be built: a run that reuses them all needs no network.
+update_source_lists() {
+  [[ -z ${lists_updated:-} ]] || return 0
+  mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache"
+  cat > "$apt_dir/sources/debian.sources" <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm trixie
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+  apt-get "${apt_options[@]}" update >&2
+  lists_updated=1
+}
+
+# fetch_source PACKAGE/SUITE: downloads the source package into the current (empty) folder, unpacks
+# it with Debian's patches and changes into it. apt checks every file against the signed index.
+fetch_source() {
+  apt-get "${apt_options[@]}" source "$1" > /dev/null
+  cd "$(find . -mindepth 1 -maxdepth 1 -type d)"
+}
+
+# OpenAL Soft: bookworm's source files (1.19.1) are no longer in the archive, nor are trixie's .dsc
+# and Debian changes; trixie's upstream tarball is. apt's own downloader fetches it and checks it
+# against the SHA-256 that trixie's signed Sources index gives, which must also be the one pinned here.
+openal_tarball=openal-soft_1.24.2.orig.tar.gz
+openal_sha256=7efd383d70508587fbc146e4c508771a2235a5fc8ae05bf6fe721c20a348bd7c
+fetch_openal_soft() {
+  local uri name size hash
+  if ! read -r uri name size hash < <(apt-get "${apt_options[@]}" source --print-uris openal-soft=1:1.24.2-1 |
+                                       grep -F " $openal_tarball "); then
+    echo "trixie's Sources index no longer lists $openal_tarball" >&2
+    exit 1
+  fi
+  if [[ $hash != "SHA256:$openal_sha256" ]]; then
+    echo "trixie's Sources index gives $openal_tarball ($size bytes) the hash $hash, not $openal_sha256" >&2
+    exit 1
+  fi
+  /usr/lib/apt/apt-helper "${apt_options[@]}" download-file "${uri//\'/}" "$PWD/$name" "$hash"
+  echo "$openal_sha256  $name" | sha256sum --check --quiet
+  tar -xzf "$name"
+  cd openal-soft-1.24.2
+}
+
+# ---------------------------------------------------------------------------------------------
+# Building
+
+# cmake_install [CMAKE OPTIONS...]: configures the source in the current folder for Windows, builds
+# it and installs it into the prefix. Release, without symbol tables: the game ships these.
+cmake_install() {
+  cmake -S . -B _build -G Ninja -Wno-dev --log-level=WARNING \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVINTREL_WINDOWS_PREFIX="$prefix" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release "$@" > /dev/null
+  nice -n 10 cmake --build _build --parallel "$jobs" > /dev/null
+  cmake --install _build --strip > /dev/null
+}
+
+# install_licence FILE NAME: keeps a library's licence in the prefix, for the game's zip.
+install_licence() {
+  install -D -m 644 "$1" "$prefix/licences/$2"
+}
+
+build_ogg() {
+  fetch_source libogg/bookworm
+  cmake_install -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF
+  install_licence COPYING Ogg-COPYING.txt
+}
+
+build_vorbis() {
+  fetch_source libvorbis/bookworm
+  cmake_install -DBUILD_SHARED_LIBS=OFF
+  install_licence COPYING Vorbis-COPYING.txt
+}
+
+# FLAC's stack protector and fortified sources need MinGW's libssp, which Debian does not ship.
+build_flac() {
+  fetch_source flac/bookworm
+  cmake_install -DBUILD_SHARED_LIBS=OFF -DBUILD_CXXLIBS=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
+    -DBUILD_TESTING=OFF -DBUILD_DOCS=OFF -DINSTALL_MANPAGES=OFF -DWITH_OGG=OFF \
+    -DWITH_STACK_PROTECTOR=OFF -DWITH_FORTIFY_SOURCE=OFF
+  install_licence COPYING.Xiph FLAC-COPYING.Xiph.txt
+}
+
+# SFML draws text with FreeType alone: no compressed fonts, PNG glyphs or shaping.
+build_freetype() {
+  fetch_source freetype/bookworm
+  cmake_install -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+  install_licence docs/FTL.TXT FreeType-FTL.txt
+}
+
+# Windows' own audio back-ends (WASAPI, DirectSound, WinMM) and the null and wave-file ones; none of
+# Linux's.
+build_openal_soft() {
+  fetch_openal_soft
+  cmake_install -DLIBTYPE=SHARED -DALSOFT_UTILS=OFF -DALSOFT_EXAMPLES=OFF -DALSOFT_TESTS=OFF \
+    -DALSOFT_INSTALL_CONFIG=OFF -DALSOFT_INSTALL_HRTF_DATA=OFF -DALSOFT_INSTALL_AMBDEC_PRESETS=OFF \
+    -DALSOFT_INSTALL_EXAMPLES=OFF -DALSOFT_INSTALL_UTILS=OFF \
+    -DALSOFT_BACKEND_PIPEWIRE=OFF -DALSOFT_BACKEND_PULSEAUDIO=OFF -DALSOFT_BACKEND_ALSA=OFF \
+    -DALSOFT_BACKEND_JACK=OFF -DALSOFT_BACKEND_PORTAUDIO=OFF -DALSOFT_BACKEND_SDL2=OFF
+  install_licence COPYING OpenAL-Soft-COPYING.txt
+}
+
+# SFML's installed list of what its static libraries need names two libraries as they are not called
+# here: OpenGL32 (MinGW's is libopengl32.a, and Linux file names are case-sensitive), and OpenAL Soft's
+# import library libOpenAL32.dll.a, which it does not look for at all.
+build_sfml() {
+  fetch_source libsfml/bookworm
+  local dependencies=cmake/SFMLConfigDependencies.cmake.in
+  sed -i -e 's/INTERFACE_LINK_LIBRARIES "OpenGL32"/INTERFACE_LINK_LIBRARIES "opengl32"/' \
+    -e 's/SEARCH_NAMES "OpenAL" "openal" "openal32"/SEARCH_NAMES "OpenAL" "openal" "openal32" "OpenAL32"/' \
+    "$dependencies"
+  if ! grep -q '"opengl32"' "$dependencies" || ! grep -q '"openal32" "OpenAL32"' "$dependencies"; then
+    echo "SFML's $dependencies has changed: correct its library names by hand" >&2
+    exit 1
+  fi
+  cmake_install -DBUILD_SHARED_LIBS=OFF -DSFML_USE_SYSTEM_DEPS=ON -DSFML_USE_STATIC_STD_LIBS=ON \
+    -DSFML_BUILD_NETWORK=OFF -DSFML_BUILD_EXAMPLES=OFF -DSFML_BUILD_DOC=OFF
+  install_licence license.md SFML-license.md
+}
+
+build_googletest() {
+  fetch_source googletest/bookworm
+  cmake_install -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF
+}
+
+# ---------------------------------------------------------------------------------------------
+# Reuse
+
+# In the order they depend on each other.
+libraries=(ogg vorbis flac freetype openal_soft sfml googletest)
+
+# build_if_changed LIBRARY FINGERPRINT: builds the library in a scratch folder unless the prefix holds
+# it built with the same fingerprint.
+build_if_changed() {
+  local library=$1 fingerprint=$2 stamp=$prefix/built/$1
+  if [[ -f $stamp && $(cat "$stamp") == "$fingerprint" ]]; then
+    return 0
+  fi
+  echo "Building $library for Windows ($(date +%T))" >&2
+  local started=$SECONDS scratch=$deps/build/$library
+  rm -rf "$scratch" "$stamp"
+  mkdir -p "$scratch" "$prefix/built"
+  update_source_lists
+  (cd "$scratch"; "build_$library") >&2
+  rm -rf "$scratch"
+  echo "$fingerprint" > "$stamp"
+  echo "Built $library in $((SECONDS - started)) s" >&2
+}
+
+# Each library's fingerprint covers the toolchain file, the helpers above, its recipe and those of the
+# libraries before it.
+main() {
+  local fingerprint
+  fingerprint=$({ cat "$toolchain"; declare -f fetch_source fetch_openal_soft cmake_install install_licence
+                  echo "$openal_tarball $openal_sha256"; } | sha256sum)
+  for library in "${libraries[@]}"; do
+    fingerprint=$({ echo "$fingerprint"; declare -f "build_$library"; } | sha256sum)
+    build_if_changed "$library" "${fingerprint%% *}"
+  done
+  echo "$prefix"
+}
+
+main

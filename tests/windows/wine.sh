@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# Tests the Windows build under Wine, on a virtual 1920 x 1080 screen, from the player's zip unpacked
+# into a fresh folder: the zip holds the game, OpenAL32.dll, the assets and the licences; vintrel.exe
+# is a console program with an icon and version information that needs no MinGW DLL; it shows the
+# whole game and ends with exit code 0 on Escape; with Cannon.png missing it prints the Linux failure
+# report and waits for a key, as "pause" does. Then the cross-built tests run under Wine (ctest).
+# Usage: wine.sh BUILD_DIR, a folder made by scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON.
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/../e2e/lib.sh"
+run_inside_xvfb 1920x1080 "$0" "$@"
+
+build=$(readlink -f "$1")
+zip=$(find "$build" -maxdepth 1 -name 'vintrel-*-windows-x86_64.zip')
+work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-wine.XXXXXX")
+use_screen 1920x1080
+
+# A Wine of its own, quiet, that offers to install neither Mono nor Gecko. Without a sound card OpenAL
+# Soft plays through its silent back-end, as in the Linux tests.
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' ALSOFT_DRIVERS=null
+
+# Wine's background services inherit the standard streams of the program that starts them, and would
+# keep a reader of a later program's output waiting until they end: they are started here, with
+# those streams closed, by a server that stays until the end of the test.
+start_wine() {
+  mkdir -p "$WINEPREFIX"
+  wineserver --persistent < /dev/null > /dev/null 2>&1
+  wineboot --init < /dev/null > /dev/null 2>&1
+  wine cmd /c exit < /dev/null > /dev/null 2>&1
+}
+
+end_wine_and_keep_or_remove_work_folder() {
+  wineserver --kill || true
+  keep_or_remove_work_folder
+}
+
+# unpack NAME: unpacks the zip into $work/NAME and prints the folder the game is in.
+unpack() {
+  unzip -q "$zip" -d "$work/$1"
+  echo "$work/$1/$(basename "$zip" .zip)"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The zip and the executable
+
+check_contents() {
+  local game=$1 file
+  for file in vintrel.exe OpenAL32.dll README.txt Assets/Texture/Cannon.png Assets/Font/Wonderland.ttf \
+              Assets/Shader/Grayscale.frag Assets/Sound/loop1.ogg Licences/Vintrel.txt \
+              Licences/Dancing-Script.txt Licences/SFML.txt Licences/OpenAL-Soft-LGPL.txt \
+              Licences/OpenAL-Soft-source.txt; do
+    [[ -s $game/$file ]] || fail "the zip has no $file"
+  done
+  [[ $(find "$game/Assets" -type f | wc -l) -eq $(find "$build/Assets" -type f | wc -l) ]] ||
+    fail "the zip's Assets folder holds other files than the build's"
+}
+
+# A console program (subsystem 3, "Windows CUI"), so that a start-up failure has a console to show in.
+# libgcc, libstdc++ and winpthread are linked in: the only DLL beside Windows' own is OpenAL32.dll.
+check_executable() {
+  local exe=$1 headers resources
+  headers=$(x86_64-w64-mingw32-objdump -p "$exe")
+  grep -q '^Subsystem[[:space:]]*00000003' <<< "$headers" || fail "vintrel.exe is not a console program"
+  ! grep -qiE 'DLL Name: (libstdc|libgcc|libwinpthread)' <<< "$headers" ||
+    fail "vintrel.exe needs MinGW's DLLs: $(grep -iE 'DLL Name: lib' <<< "$headers" | tr '\n' ' ')"
+  grep -q 'DLL Name: OpenAL32.dll' <<< "$headers" || fail "vintrel.exe does not load OpenAL32.dll"
+  resources=$(wrestool --list "$exe")
+  grep -q -- '--type=14 ' <<< "$resources" || fail "vintrel.exe has no icon"
+  grep -q -- '--type=16 ' <<< "$resources" || fail "vintrel.exe has no version information"
+  wrestool --extract --type=16 --raw "$exe" | iconv -f UTF-16LE -t UTF-8 | tr -d '\0' |
+    grep -q 'Vintrel, a Christmas action game' || fail "vintrel.exe's version information has no description"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The game under Wine
+
+# Runs the game from the folder, shows the whole design area with the wheel in its middle, ends with
+# exit code 0 on Escape, printing nothing.
+check_window() {
+  local game=$1
+  screen_background "$game/Assets" "$work/background.ppm"
+  (cd "$game" && exec wine vintrel.exe < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
+  game_pid=$!
+  if ! wait_for_window > /dev/null; then
+    fail "no window titled Vintrel appeared"
+    kill "$game_pid" 2> /dev/null || true
+    return
+  fi
+  wait_for_first_frame
+  check_display windows
+  check_wheel
+  quit_game
+  unset game_pid
+}
+
+# The wheel stands at the centre of the screen: its gold teeth, 300 design px out, show in the still
+# picture all round (red high, blue well below green, where the sky is blue). The cannon, the sled
+# or a snowman may hide a few of the sixteen places looked at.
+check_wheel() {
+  local angle x y share gold=0
+  for angle in $(seq 0 22.5 337.5); do
+    read -r x y < <(awk -v a="$angle" 'BEGIN { r = 300; d = a * 3.14159265 / 180
+                                             printf "%d %d\n", r * cos(d), r * sin(d) }')
+    share=$(box_pixels "$work/windows.ppm" "$(screen_box $((x - 6)) $((y - 6)) $((x + 6)) $((y + 6)))" |
+      awk '{ if ($3 >= 120 && $3 >= $5 + 60 && $4 >= $5 + 20) gold++; all++ } END { printf "%.2f\n", gold / all }')
+    is_at_least "$share" 0.3 && gold=$((gold + 1))
+  done
+  ((gold >= 12)) || fail "the wheel is not at the centre: gold at only $gold of 16 places on its rim"
+}
+
+# With Cannon.png missing: the report on standard output, as on Linux (Windows ends its lines with
+# CR LF), then "pause" waits for a key, with no window open; once its input is closed the game ends
+# with exit code 0.
+check_startup_failure() {
+  local game=$1
+  rm "$game/Assets/Texture/Cannon.png"
+  mkfifo "$work/keyboard"
+  (cd "$game" && exec timeout 60 wine vintrel.exe < "$work/keyboard" > "$work/failure.stdout" 2> /dev/null) &
+  local pid=$!
+  exec 3> "$work/keyboard"
+  if poll_until 30 grep -q 'Press any key' "$work/failure.stdout"; then
+    sleep 2
+    kill -0 "$pid" 2> /dev/null || fail "startup failure: ended without waiting for a key"
+    ! xdotool search --name '^Vintrel$' > /dev/null || fail "startup failure: a window is open while it waits"
+  else
+    fail "startup failure: no report and no 'pause' within 30 s: printed '$(cat "$work/failure.stdout")'"
+  fi
+  exec 3>&-
+  wait_for_exit "$pid"
+  [[ $exit_code == 0 ]] || fail "startup failure: exit code $exit_code once input was closed"
+  printf 'EXCEPTION: Failed to load resource "[FromFile] Assets/Texture/Cannon.png"\r\n\r\n' > "$work/expected"
+  head -c "$(stat -c %s "$work/expected")" "$work/failure.stdout" | cmp -s - "$work/expected" ||
+    fail "startup failure: printed '$(cat -A "$work/failure.stdout")'"
+}
+
+# The cross-built tests, by ctest under Wine: unit, asset, display and audio tests, in this server's
+# virtual screen. They find OpenAL32.dll in the dependency prefix, through WINEPATH.
+run_tests() {
+  local dll
+  dll=$(sed -n 's/^OPENAL_DLL:FILEPATH=//p' "$build/CMakeCache.txt")
+  (cd "$build" && WINEPATH=$(winepath -w "$(dirname "$dll")") ctest --output-on-failure -j 2) ||
+    fail "the tests under Wine"
+}
+
+trap end_wine_and_keep_or_remove_work_folder EXIT
+[[ -n $zip ]] || { fail "no zip in $build"; finish; }
+start_wine
+game=$(unpack window)
+check_contents "$game"
+check_executable "$game/vintrel.exe"
+check_window "$game"
+check_startup_failure "$(unpack failure)"
+run_tests
+finish
