@@ -5,25 +5,17 @@
 enable_language(RC)
 find_program(ICOTOOL icotool REQUIRED)
 
-# The icon: the game's reindeer gear, drawn from its SVG at the sizes Windows shows, 256 px as PNG.
-set(icon_svg ${PROJECT_SOURCE_DIR}/assets/textures/BriskoiGear.svg)
+# The icon, at the sizes Windows shows; 256 px as PNG.
+include(cmake/Icon.cmake)
 set(icon ${CMAKE_CURRENT_BINARY_DIR}/icon/vintrel.ico)
-set(icon_commands)
-set(icon_bitmaps)
-foreach(size 16 24 32 48 64 128 256)
-  set(png ${CMAKE_CURRENT_BINARY_DIR}/icon/${size}.png)
-  list(APPEND icon_commands COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} ${icon_svg} -o ${png})
-  if(size LESS 256)
-    list(APPEND icon_bitmaps ${png})
-  endif()
-endforeach()
+vintrel_draw_icon(icon_pngs ${CMAKE_CURRENT_BINARY_DIR}/icon 16 24 32 48 64 128 256)
+set(icon_bitmaps ${icon_pngs})
+list(POP_BACK icon_bitmaps icon_256)
 add_custom_command(
   OUTPUT ${icon}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icon
-  ${icon_commands}
-  COMMAND ${ICOTOOL} --create -o ${icon} ${icon_bitmaps} --raw=${png}
-  DEPENDS ${icon_svg}
-  COMMENT "Drawing the icon"
+  COMMAND ${ICOTOOL} --create -o ${icon} ${icon_bitmaps} --raw=${icon_256}
+  DEPENDS ${icon_pngs}
+  COMMENT "Making vintrel.ico"
   VERBATIM)
 
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/vintrel.rc.in ${CMAKE_CURRENT_BINARY_DIR}/vintrel.rc @ONLY)

@@ -2,7 +2,9 @@
 # Installs the Debian packages Vintrel needs and the machine lacks; does nothing when all are there.
 # With --test it also installs what the tests and benchmarks need (test libraries, callgrind, a virtual X
 # server, key injection); with --windows what the Windows build needs (MinGW-w64, Wine, the tools that
-# fetch and unpack Debian's source packages, the icon and the zip). Both may be given.
+# fetch and unpack Debian's source packages, the icon and the zip); with --package what the Debian
+# package needs (dpkg-shlibdeps and file find its dependencies, lintian and the validators check it).
+# Any of them may be given together.
 set -euo pipefail
 
 packages=(
@@ -19,6 +21,8 @@ for option in "$@"; do
       # icoutils makes and reads the icon, unzip and the X tools test the zip under Wine.
       packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev icoutils unzip wine wine64
                  xvfb xauth xdotool) ;;
+    --package)
+      packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
     *)
       echo "unknown option $option" >&2
       exit 2 ;;

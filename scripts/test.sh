@@ -3,6 +3,8 @@
 # OpenAL's silent output, so it needs neither a screen nor a sound card. Then builds everything again
 # with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs the unit, display and
 # end-to-end tests there too: any report of either fails the run. Extra arguments go to both ctest runs.
+# Between the two, the Debian package (scripts/package.sh) is built and tested as a player installs it
+# (tests/package/deb.sh): this installs and purges the package vintrel on this machine.
 # Last, the Windows build: cross-built (scripts/build-windows.sh) and tested under Wine
 # (tests/windows/wine.sh).
 set -euo pipefail
@@ -20,6 +22,10 @@ run_tests() {
 
 scripts/build.sh -DVINTREL_BUILD_TESTS=ON
 run_tests build "$@"
+
+# The Debian package, built, installed, started and purged.
+scripts/package.sh
+tests/package/deb.sh build-package/vintrel_*.deb || status=$?
 
 cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
 cmake --build build-asan

@@ -109,13 +109,14 @@ unmoved() {
 # press KEY NAME FROM: holds KEY for 0.15 s, for about 45 degrees of turn, coasting included (5 a
 # step held), and keeps a still picture of the sled settled in NAME.ppm. A busy machine draws a frame
 # every few tenths of a second, and the game looks at the keys once a frame, for all the steps it
-# catches up on: a short press may fall between two looks and be missed, so the key is pressed again,
-# up to three times, while the sled looks as in picture FROM; and a look after a long stall counts
-# the key held for all of it, so presses are short: half a second makes 180 degrees, which could not
-# be told from a turn the other way.
+# catches up on: a short press may fall between two looks and be missed, the more often the slower
+# the frames (three misses in a row were seen with the sanitizers on a busy machine), so the key is
+# pressed again, up to five times, while the sled looks as in picture FROM; and a look after a long
+# stall counts the key held for all of it, so presses are short: half a second makes 180 degrees,
+# which could not be told from a turn the other way.
 press() {
   local try
-  for try in 1 2 3; do
+  for try in 1 2 3 4 5; do
     hold_key "$1" 0.15
     settle "$2"
     unmoved "$3" "$2" || break

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the Debian package of Vintrel on Debian 12: installs what is missing, builds the game and its
+# assets in build-package/ for /usr, with the command in /usr/games as Debian wants games, and makes
+# build-package/vintrel_<version>_<architecture>.deb. Install it with:
+#   sudo apt install ./build-package/vintrel_*.deb
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+scripts/install-dependencies.sh --package
+cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DVINTREL_BUILD_TESTS=OFF \
+  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games > /dev/null
+cmake --build build-package
+rm -f build-package/vintrel_*.deb
+(cd build-package && cpack -G DEB > /dev/null)
+echo "Made $(ls build-package/vintrel_*.deb)"
