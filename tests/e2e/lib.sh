@@ -27,9 +27,20 @@ finish() {
 
 # Prints the id of the game's window once it is shown; fails after thirty seconds (a busy machine
 # and a sanitizer build start slowly). One client waits rather than many polling, since a burst of X
-# connections can make the game's own one fail.
+# connections can make the game's own one fail. xdotool gives up with an X error when a window it
+# looks into is destroyed meanwhile, as Wine's short-lived helper windows are: then it looks again.
 wait_for_window() {
-  timeout 30 xdotool search --sync --onlyvisible --name '^Vintrel$' | head -n 1
+  local deadline=$((SECONDS + 30)) window
+  while ((SECONDS < deadline)); do
+    window=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible --name '^Vintrel$' 2> /dev/null |
+             head -n 1) || true
+    if [[ -n $window ]]; then
+      echo "$window"
+      return 0
+    fi
+    sleep 0.2
+  done
+  return 1
 }
 
 # Waits up to thirty seconds for the process to end and sets exit_code to its exit code, or to "running".

@@ -3,7 +3,8 @@
 # into a fresh folder: the zip holds the game, OpenAL32.dll, the assets and the licences; vintrel.exe
 # is a console program with an icon and version information that needs no MinGW DLL; it shows the
 # whole game and ends with exit code 0 on Escape; with Cannon.png missing it prints the Linux failure
-# report and waits for a key, as "pause" does. Then the cross-built tests run under Wine (ctest).
+# report and waits for a key, as "pause" does; it passes the Linux end-to-end tests that turn the wheel,
+# fire, fly the sled and watch the waves. Then the cross-built tests run under Wine (ctest).
 # Usage: wine.sh BUILD_DIR, a folder made by scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../e2e/lib.sh"
@@ -132,6 +133,19 @@ check_startup_failure() {
     fail "startup failure: printed '$(cat -A "$work/failure.stdout")'"
 }
 
+# The Linux end-to-end tests that play the game with xdotool's key presses, on the Windows game: Wine
+# passes the keys on as Linux's X server does. They run in this script's virtual screen and Wine.
+play_end_to_end() {
+  local game=$1 name
+  printf '#!/bin/sh\nexec wine "%s/vintrel.exe"\n' "$game" > "$work/vintrel-under-wine"
+  chmod +x "$work/vintrel-under-wine"
+  for name in turning firing wave sled sled-borders; do
+    echo "e2e.$name under Wine:"
+    "$(dirname "$(readlink -f "$0")")/../e2e/$name.sh" "$work/vintrel-under-wine" "$game/Assets" ||
+      fail "e2e.$name under Wine"
+  done
+}
+
 # The cross-built tests, by ctest under Wine: unit, asset, display and audio tests, in this server's
 # virtual screen. They find OpenAL32.dll in the dependency prefix, through WINEPATH.
 run_tests() {
@@ -149,5 +163,6 @@ check_contents "$game"
 check_executable "$game/vintrel.exe"
 check_window "$game"
 check_startup_failure "$(unpack failure)"
+play_end_to_end "$game"
 run_tests
 finish
