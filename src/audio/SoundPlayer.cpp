@@ -2,13 +2,6 @@
 
 #include <thor/Resources.hpp>
 
-namespace
-{
-/// Effects started within this time of each other reach the audio mixer together, since it mixes
-/// some 20 ms at a time, and their copies play sample for sample in step.
-const sf::Time SameMoment = sf::milliseconds(5);
-} // namespace
-
 SoundPlayer::SoundPlayer()
 {
     loadSound(SoundId::Alarm, "alarm.ogg");
@@ -22,26 +15,9 @@ SoundPlayer::SoundPlayer()
 
 void SoundPlayer::playMusic(MusicId id) { play(musicBuffers[id]); }
 
-void SoundPlayer::playSound(SoundId id)
-{
-    // Copies of an effect in step add up to one louder sound, and enough of them clip: a wave's
-    // snowmen all throw on the same step, several sticks may strike in one, and the steps a slow
-    // frame caught up on come microseconds apart. One copy says it all.
-    if (startedJustNow(id))
-        return;
-    lastStarts[id] = now();
-    play(soundBuffers[id]);
-}
+void SoundPlayer::playSound(SoundId id) { play(soundBuffers[id]); }
 
 const std::list<sf::Sound>& SoundPlayer::liveSounds() const { return sounds; }
-
-bool SoundPlayer::startedJustNow(SoundId id) const
-{
-    const auto lastStart = lastStarts.find(id);
-    return lastStart != lastStarts.end() && now() - lastStart->second < SameMoment;
-}
-
-sf::Time SoundPlayer::now() const { return clock.getElapsedTime(); }
 
 void SoundPlayer::loadMusic(MusicId id, const std::string& fileName)
 {

@@ -6,15 +6,12 @@
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
-#include <SFML/System/Clock.hpp>
 
 #include <list>
-#include <map>
 #include <string>
 
 /// Loads every sound effect and music track at start and plays them on request, fire and forget:
-/// every call starts a new sound, overlapping whatever plays already, except an effect asked for
-/// again at the same moment, which would only sound louder.
+/// every call starts a new sound, overlapping whatever plays already, the same effect included.
 class SoundPlayer
 {
 public:
@@ -32,21 +29,13 @@ public:
     /// The sounds started and not yet discarded, oldest first.
     const std::list<sf::Sound>& liveSounds() const;
 
-protected:
-    /// The time on the player's own clock; virtual so that tests can hold it still.
-    virtual sf::Time now() const;
-
 private:
     void loadMusic(MusicId id, const std::string& fileName);
     void loadSound(SoundId id, const std::string& fileName);
     void play(const sf::SoundBuffer& buffer);
-    bool startedJustNow(SoundId id) const;
 
     thor::ResourceHolder<sf::SoundBuffer, SoundId> soundBuffers;
     thor::ResourceHolder<sf::SoundBuffer, MusicId> musicBuffers;
     // A list, because erasing from it never moves the other sounds, and moving a playing sf::Sound stops it.
     std::list<sf::Sound> sounds;
-    sf::Clock clock;
-    /// When each effect was started last, by `now()`.
-    std::map<SoundId, sf::Time> lastStarts;
 };

@@ -23,9 +23,17 @@ unsigned long seeded(unsigned long seed)
 }
 } // namespace
 
-void RecordingSoundPlayer::playMusic(MusicId id) { music.push_back(id); }
+void RecordingSoundPlayer::playMusic(MusicId id)
+{
+    SoundPlayer::playMusic(id);
+    music.push_back(id);
+}
 
-void RecordingSoundPlayer::playSound(SoundId id) { sounds.push_back(id); }
+void RecordingSoundPlayer::playSound(SoundId id)
+{
+    SoundPlayer::playSound(id);
+    sounds.push_back(id);
+}
 
 int RecordingSoundPlayer::count(SoundId id) const
 {

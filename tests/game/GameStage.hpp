@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-/// Remembers what the game asks to play instead of playing it.
+/// Plays what the game asks for, as the game's own player does, and remembers what it played.
 class RecordingSoundPlayer : public SoundPlayer
 {
 public:

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -66,25 +65,14 @@ protected:
     fs::path folder;
 };
 
-/// A player whose clock stands still until the test moves it.
-class HeldClockPlayer : public SoundPlayer
-{
-public:
-    sf::Time time;
-
-protected:
-    sf::Time now() const override { return time; }
-};
-
 TEST_F(SoundPlayerTest, EffectsBehindALongTrackStillPlayAndFinishedOnesAreDiscarded)
 {
-    HeldClockPlayer player;
+    SoundPlayer player;
     player.playMusic(MusicId::Intro1);
 
     // More effects, one after the other, than the 256 sources OpenAL Soft offers.
     for (int effect = 0; effect < 300; ++effect)
     {
-        player.time += sf::seconds(1);
         player.playSound(SoundId::Hit);
         ASSERT_EQ(player.liveSounds().back().getStatus(), sf::Sound::Playing) << "effect " << effect;
         ASSERT_LE(player.liveSounds().size(), 2u) << "only the track and the new effect can still play";
@@ -94,23 +82,16 @@ TEST_F(SoundPlayerTest, EffectsBehindALongTrackStillPlayAndFinishedOnesAreDiscar
     EXPECT_EQ(player.liveSounds().front().getStatus(), sf::Sound::Playing) << "the long track plays on";
 }
 
-TEST_F(SoundPlayerTest, AnEffectAskedForAgainAtOnceSoundsOnceButLaterCopiesOverlap)
+TEST_F(SoundPlayerTest, EveryCallStartsASoundOverlappingTheSameEffect)
 {
     writeTone("Assets/Sound/canonshot.wav", 2.f);
-    HeldClockPlayer player;
+    SoundPlayer player;
     player.playSound(SoundId::CanonShot);
     player.playSound(SoundId::CanonShot);
-    player.time = sf::milliseconds(4);
-    player.playSound(SoundId::CanonShot);
-    player.playSound(SoundId::Hit);
-    EXPECT_EQ(player.liveSounds().size(), 2u) << "one canon shot and one hit";
 
-    player.time = sf::milliseconds(10);
-    player.playSound(SoundId::CanonShot);
-    const auto playingShots = std::count_if(player.liveSounds().begin(), player.liveSounds().end(), [](const sf::Sound& sound) {
-        return sound.getStatus() == sf::Sound::Playing && sound.getBuffer()->getDuration() == sf::seconds(2.f);
-    });
-    EXPECT_EQ(playingShots, 2) << "the later shot overlaps the first";
+    ASSERT_EQ(player.liveSounds().size(), 2u);
+    for (const sf::Sound& shot : player.liveSounds())
+        EXPECT_EQ(shot.getStatus(), sf::Sound::Playing);
 }
 
 TEST_F(SoundPlayerTest, MissingOrNonFileSoundIsReportedByItsPath)
