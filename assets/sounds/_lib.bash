@@ -93,8 +93,8 @@ SEAM_FADES=(fade h 0.002 -0 "${MUSIC_TAIL}s")
 # loudness. Their few tallest peaks, the attacks of bells and drums a few thousandths of the time,
 # stand 14 dB over it; the limiter holds them 4.5 dB lower, which the ear hardly notices and which
 # leaves the effects that much more room on top of the music.
-MUSIC_LUFS=-22
-MUSIC_CEILING=-14   # dBFS, before Vorbis coding (which overshoots a little)
+MUSIC_LUFS=-26
+MUSIC_CEILING=-18   # dBFS, before Vorbis coding (which overshoots a little)
 # finish_music IN SERIAL : stereo music at MUSIC_LUFS, Ogg Vorbis q5 with a fixed serial
 finish_music() {
   local integrated gain

@@ -9,4 +9,4 @@ $SOX "$TMP/raw.wav" "$TMP/shaped.wav" overdrive 5 15 gain -6 lowpass 8000 highpa
 # before it, so the boom is rounded off into a bark rather than left standing tall, and a shot is
 # hardly louder than a bounce of the sled, since a held cannon is a steady roar.
 tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 2.2
-finish_wav "$TMP/tamed.wav" -16.2 -10.6
+finish_wav "$TMP/tamed.wav" -20.2 -14.6

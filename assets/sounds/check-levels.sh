@@ -31,22 +31,22 @@ rule() {
 
 # The music: quiet enough to leave the effects room, and never near full scale.
 for file in "${music[@]}"; do
-  rule "$file is ${integrated[$file]} LUFS integrated, not -22 +- 1" \
-    "${integrated[$file]} >= -23 && ${integrated[$file]} <= -21"
-  rule "$file has a true peak of ${true_peak[$file]} dBFS, not under -3" "${true_peak[$file]} < -3"
+  rule "$file is ${integrated[$file]} LUFS integrated, not -26 +- 1" \
+    "${integrated[$file]} >= -27 && ${integrated[$file]} <= -25"
+  rule "$file has a true peak of ${true_peak[$file]} dBFS, not under -7" "${true_peak[$file]} < -7"
 done
 
 # Every effect clearly above the music as the player hears it: its loudest 400 ms at least 4 LU over
 # the music's median 400 ms (of the busier track). OpenAL Soft plays the stereo music as it is but a
-# mono effect at 0.5956 on each of two channels (measured in a capture of the game's sound player):
-# 1.5 LU under the file's own loudness.
+# mono effect at 0.5956 on each of two channels (measured in captures of the game): 1.5 LU under
+# the file's own loudness.
 mono_in_play=-1.5
+mono_gain=0.5956   # the same on its samples
 reference=$(awk -v a="${median[intro1.ogg]}" -v b="${median[loop1.ogg]}" 'BEGIN { print (a > b ? a : b) }')
 for file in "${effects[@]}"; do
   rule "$file at ${loudest[$file]} LUFS ($mono_in_play in play) is less than 4 LU over the music's $reference" \
     "${loudest[$file]} + $mono_in_play >= $reference + 4"
-  # two effects at once stay under full scale even where their peaks meet
-  rule "$file peaks at ${peak[$file]} dBFS, over -6" "${peak[$file]} <= -6"
+  rule "$file peaks at ${peak[$file]} dBFS, over -10" "${peak[$file]} <= -10"
 done
 # A hit, the wheel or its shield struck, is at least as loud as a shot of the cannon.
 rule "hit.wav at ${loudest[hit.wav]} LUFS is softer than canonshot.wav at ${loudest[canonshot.wav]}" \
@@ -58,8 +58,22 @@ for file in "${effects[@]}"; do
     "${loudest[sledbounce.wav]} < ${loudest[$file]}"
 done
 # While the sled is in danger up to 1.75 times one alarm's peak sounds at once (its copies in unison).
-rule "the alarm's copies in unison peak at ${peak[alarm.ogg]} + 4.86 dBFS, over -3" \
-  "${peak[alarm.ogg]} + 20 * log(1.75) / log(10) <= -3"
+rule "the alarm's copies in unison peak at ${peak[alarm.ogg]} + 4.86 dBFS, over -7" \
+  "${peak[alarm.ogg]} + 20 * log(1.75) / log(10) <= -7"
+
+# The worst the first four waves bring at once stays under full scale as played, even with every
+# peak on the same sample: the five snowmen of a wave throwing in its first step (their copies add
+# up sample for sample), the alarm's copies in unison, a cannon shot and the music. Later waves
+# bring more throws in step than any headroom could hold: there OpenAL Soft's output limiter, on by
+# default, keeps the sum at full scale.
+as_played() { awk -v db="$1" -v copies="$2" -v gain="$3" 'BEGIN { print copies * gain * 10 ^ (db / 20) }'; }
+worst=$(awk -v a="$(as_played "${peak[snowmanshot.wav]}" 5 $mono_gain)" \
+            -v b="$(as_played "${peak[alarm.ogg]}" 1.75 $mono_gain)" \
+            -v c="$(as_played "${peak[canonshot.wav]}" 1 $mono_gain)" \
+            -v d="$(as_played "$(awk -v a="${peak[intro1.ogg]}" -v b="${peak[loop1.ogg]}" 'BEGIN { print (a > b ? a : b) }')" 1 1)" \
+            'BEGIN { printf "%.3f", a + b + c + d }')
+echo "five throws in step, the alarm, a cannon shot and the music, peaks aligned: $worst of full scale"
+rule "five throws in step, the alarm, a cannon shot and the music reach $worst of full scale" "$worst < 1"
 
 if [ "$broken" -gt 0 ]; then
   echo "$broken level rule(s) broken" >&2

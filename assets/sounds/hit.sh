@@ -6,4 +6,4 @@ $SOX "$TMP/raw.wav" "$TMP/shaped.wav" overdrive 8 10 gain -6 highpass 40 lowpass
   reverb 15 50 20 channels 1 fade t 0 0.35 0.08
 # the loudest effect: it tells the player the wheel or its shield was struck
 tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 1.7
-finish_wav "$TMP/tamed.wav" -15.7 -9.1
+finish_wav "$TMP/tamed.wav" -19.7 -13.1

@@ -6,4 +6,4 @@ $SOX "$TMP/raw.wav" "$TMP/shaped.wav" highpass 45 lowpass 8000 reverb 15 50 15 c
   fade t 0 0.35 0.06
 tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 2
 # the softest effect: it only tells the player what they can already see
-finish_wav "$TMP/tamed.wav" -16.3 -8.6
+finish_wav "$TMP/tamed.wav" -20.3 -12.6

@@ -7,4 +7,4 @@ $SOX "$TMP/raw.wav" "$TMP/shaped.wav" highpass 150 lowpass 9000 lowpass 9000 rev
 # A big wave's snowmen throw every few seconds each, onto each other's swishes: the peaks are
 # rounded off hard (noise does not mind), to leave room for the others.
 tame_wav "$TMP/shaped.wav" "$TMP/tamed.wav" 1.3
-finish_wav "$TMP/tamed.wav" -15.5 -12.1
+finish_wav "$TMP/tamed.wav" -19.5 -16.1

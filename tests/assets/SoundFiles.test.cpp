@@ -33,12 +33,12 @@ TEST_P(SoundFile, DecodesToTheEnd)
     EXPECT_EQ(sound.samples.size(), sound.announcedSamples);
 }
 
-// Effects are levelled by loudness to -14.5 to -13 LUFS at their loudest and the music to -20.5 LUFS,
-// which puts all of them between -24 and -13 dBFS RMS; a broken generator step tends to give silence
+// Effects are levelled by loudness to -20.3 to -19.5 LUFS at their loudest and the music to -26 LUFS,
+// which puts all of them between -30 and -18 dBFS RMS; a broken generator step tends to give silence
 // or near-silence, far under this.
 TEST_P(SoundFile, IsAudible)
 {
-    EXPECT_GT(rmsDbfs(sound), -30.0);
+    EXPECT_GT(rmsDbfs(sound), -40.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, SoundFile,
