@@ -1,40 +1,58 @@
 #!/usr/bin/env bash
 # Listens to the real game: OpenAL Soft's wave-file backend writes everything the game plays into a
-# WAV file (16-bit stereo, 44.1 kHz) instead of a sound card. Two games of a minute each:
-#  - left alone: from 1 s to 60 s after the first sound (the intro, or the snowmen's first throws),
-#    the sound never drops under -60 dBFS for more than 20 ms; the intro hands over to the loop at
-#    27.5 s, within that minute;
-#  - with Up held (the cannon fires every 25 steps), W held (the sled flies from its start into the
-#    top border, rebounds and stays pressed against it) and the snowmen of the first waves throwing,
-#    all of a wave at once as it begins: no sample at or above -0.1 dBFS, although OpenAL adds up
-#    whatever plays at once.
-# It prints what it measured: the longest silence, how late the loop started (the game starts it on
-# a step, and the steps of a slowly drawn game come in bursts, one frame apart), the peaks and the
-# loudness of each capture. Silence and peaks are measured with sox, loudness with ffmpeg's ebur128.
-# Usage: sound-capture.sh GAME ASSETS
+# WAV file (32-bit float stereo, 44.1 kHz) instead of a sound card, with its output limiter off, so
+# that a mix over full scale shows as samples over 1 rather than being held at 0 dBFS. Two games:
+#  - left alone for 86 s: the sound never drops under -60 dBFS for more than 20 ms, from 1 s after
+#    the first sound to the end; the loop track begins 1651 steps (27.516 s) after the intro's
+#    onset, and again 3285 steps later, each within 60 ms; the music, at the gain it is found to
+#    play at, is at -26 +- 1 LUFS integrated; and nothing is heard as a cannon shot or a bounce;
+#  - busy for 62 s: Up and Left held (the cannon fires every 25 steps as the wheel turns), S held
+#    for 15 s, then the sled turned right a little and flown with W into the top right corner, where
+#    it strikes the borders and the alarm sounds, while the snowmen throw, all of a wave at once as
+#    it begins. At least 60 cannon shots, a bounce, 40 of the alarm's beeps and a wave's first
+#    throws (four or more copies in step, after 5 s) must be heard; no sample may be over full
+#    scale; every effect's loudest 400 ms as heard is at least 3.5 LU over the music's bed (its
+#    median 400 ms), and the loudest 400 ms of the game less than 22 LU over it.
+# The wave's burst grows with the wave: wave n starts ceil(7n / 10) + 2 snowmen throwing in the
+# same step, and their throws add up sample for sample. The mix leaves headroom for the first four
+# waves (five throws) with the alarm, the cannon and the music over them (check-levels.sh adds up
+# their peaks), which this capture shows with the limiter off. Later waves need more than headroom:
+# there the output limiter OpenAL Soft runs by default (on Linux and in the Windows zip's
+# OpenAL32.dll) holds the peaks at full scale.
+# Events are found by cross-correlating the capture with the game's own sound files (sound_matches).
+# The screen is small, 640 x 360: the game draws its frames sooner there, and starts each track at
+# the first frame after its step, as it would on a real screen with a graphics card.
+# Usage: sound-capture.sh GAME ASSETS SOUND_MATCHES
 set -euo pipefail
-source "$(dirname "$(readlink -f "$0")")/lib.sh"
-run_inside_xvfb 1920x1080 "$0" "$@"
+here=$(dirname "$(readlink -f "$0")")
+source "$here/lib.sh"
+source "$here/../../assets/sounds/_loudness.bash"
+run_inside_xvfb 640x360 "$0" "$@"
 
 game=$1
 assets=$2
+sound_matches=$3
 make_work_folder "$assets"
 
 rate=44100
-# -60 dBFS and -0.1 dBFS in 16-bit sample values
-quiet=$(awk 'BEGIN { printf "%d", 32768 * 10 ^ (-60 / 20) + 0.5 }')
-loud=$(awk 'BEGIN { v = 32768 * 10 ^ (-0.1 / 20); printf "%d", v == int(v) ? v : int(v) + 1 }')
+# Events are looked for at a quarter of the sample rate: the throw's swish lies under 5 kHz.
+match_rate=11025
+# The game's music schedule, in steps of 1/60 s (16666 us each).
+intro_seconds=$(awk 'BEGIN { printf "%.6f", 1651 * 0.016666 }')
+loop_seconds=$(awk 'BEGIN { printf "%.6f", 3285 * 0.016666 }')
+# A mono effect is played at 0.5956 on each of the two channels: so loud is it in the mono mix.
+mono_gain=0.5956
 
-# listen NAME SECONDS [KEY...]: plays a game for SECONDS after its first frame, with every KEY held
-# from then on, while OpenAL Soft writes what it plays into $work/NAME.wav.
-listen() {
-  local name=$1 seconds=$2 key
-  shift 2
+# record NAME SECONDS PLAY: starts the game with OpenAL Soft writing what it plays into
+# $work/NAME.wav, runs PLAY, which drives the game for SECONDS after its first frame, and quits it.
+record() {
+  local name=$1 seconds=$2 play=$3
   cat > "$work/$name.conf" <<EOF
 drivers=wave
-sample-type=int16
+sample-type=float32
 channels=stereo
 frequency=$rate
+output-limiter=false
 
 [wave]
 file=$work/$name.wav
@@ -42,51 +60,96 @@ EOF
   # ALSOFT_DRIVERS as well: it overrides the configuration's list of drivers.
   export ALSOFT_CONF=$work/$name.conf ALSOFT_DRIVERS=wave
   start_game "$game"
-  for key in "$@"; do xdotool keydown "$key"; done
-  sleep "$seconds"
+  "$play" "$seconds"
   require_game_running
-  for key in "$@"; do xdotool keyup "$key"; done
   quit_game
   # The backend completes the file's header when the game closes its audio device.
-  if ! soxi "$work/$name.wav" > /dev/null 2>&1; then
+  if ! ffprobe -v error "$work/$name.wav" > /dev/null 2>&1; then
     fail "$name: no readable capture in $work/$name.wav"
     finish
   fi
+  # ffmpeg, not sox, reads it: sox would clip samples over full scale as it reads them.
+  ffmpeg -v error -nostdin -i "$work/$name.wav" -f f32le "$work/$name.stereo.f32"
+  to_mono "$work/$name.wav" "$work/$name.f32"
 }
 
-# frames FILE [SOX EFFECTS...]: the 16-bit samples of FILE, one frame a line.
+# to_mono FILE OUT [FROM LENGTH]: FILE (or LENGTH s of it from FROM s) mixed to one channel at the
+# rate events are looked for at, as raw floats.
+to_mono() {
+  local trim=() mix=anull
+  [[ -z ${3:-} ]] || trim=(-ss "$3" -t "$4")
+  # Both channels at half, as a mono effect played at the same level on both is heard at its own.
+  [[ $(ffprobe -v error -show_entries stream=channels -of csv=p=0 "$1") -eq 1 ]] || mix="pan=mono|c0=0.5*c0+0.5*c1"
+  ffmpeg -v error -nostdin "${trim[@]}" -i "$1" -af "$mix,aresample=$match_rate" -f f32le "$2"
+}
+
+leave_alone() {
+  sleep "$1"
+}
+
+# Up fires the cannon and Left turns the wheel, so that the shots sweep round and bring down some of
+# the sugar sticks: the wheel is to last until the second wave. S builds the shield under the sled
+# meanwhile, as the wheel turns beneath it. After 15 s D turns the sled right a little, and W flies
+# it into the top right corner, far outside the safe zone, where it strikes both borders and thrust
+# then holds it: the alarm sounds from then on, over the second wave's first throws at 30 s.
+play_busy() {
+  xdotool keydown Up keydown Left keydown S
+  sleep 15
+  xdotool keyup S keydown D sleep 0.2 keyup D keydown W
+  sleep "$(awk -v s="$1" 'BEGIN { print s - 15.2 }')"
+  xdotool keyup W keyup Left keyup Up
+}
+
+# template NAME FILE FROM LENGTH: LENGTH s of FILE from FROM s, as a mono float template.
+template() {
+  to_mono "$2" "$work/$1.f32" "$3" "$4"
+}
+
+# matches TEMPLATE CAPTURE THRESHOLD SEPARATION [FROM TO]: prints "SECONDS MATCH GAIN" for each
+# place in the capture where the template sounds (see sound_matches), optionally only from FROM to
+# TO s. SECONDS counts from the capture's start.
+matches() {
+  local from=${5:-0} capture=$work/$2.f32
+  if [[ -n ${6:-} ]]; then
+    capture=$work/$2.$5-$6.f32
+    dd if="$work/$2.f32" of="$capture" bs=64K iflag=skip_bytes,count_bytes status=none \
+      skip="$(awk -v t="$5" -v r="$match_rate" 'BEGIN { printf "%d", int(t * r) * 4 }')" \
+      count="$(awk -v f="$5" -v t="$6" -v r="$match_rate" 'BEGIN { printf "%d", int((t - f) * r) * 4 }')"
+  fi
+  "$sound_matches" "$work/$1.f32" "$capture" "$match_rate" "$3" "$4" |
+    awk -v from="$from" '{ printf "%.5f %s %s\n", $1 + from, $2, $3 }'
+}
+
+# best TEMPLATE CAPTURE FROM TO: "SECONDS MATCH GAIN" of the best match from FROM to TO s.
+best() {
+  matches "$1" "$2" -1 1000 "$3" "$4" | sort -k2 -g | tail -n 1
+}
+
+# frames NAME: the samples of capture NAME, a frame of two channels a line.
 frames() {
-  local file=$1
-  shift
-  sox "$file" -t s16 - "$@" | od -An -v -td2 -w"$(($(soxi -c "$file") * 2))"
+  od -An -v -tf4 -w8 "$work/$1.stereo.f32"
 }
 
-# mono FILE RATE [SOX EFFECTS...]: the 16-bit samples of FILE mixed to one channel at RATE, one a line.
-mono() {
-  local file=$1 to=$2
-  shift 2
-  sox "$file" -t s16 -c 1 -r "$to" - "$@" | od -An -v -td2 -w2
-}
-
-# first_sound FILE: the time (s) of the first frame in which a channel reaches -60 dBFS.
+# first_sound NAME: the time (s) of the first frame in which a channel reaches -60 dBFS.
 first_sound() {
-  frames "$1" | awk -v quiet="$quiet" -v rate="$rate" '
+  frames "$1" | awk -v rate="$rate" '
     # read to the end: stopping early would break the pipe
-    !found { for (i = 1; i <= NF; i++) if ($i >= quiet || -$i >= quiet) found = NR }
+    !found && ($1 >= 0.001 || -$1 >= 0.001 || $2 >= 0.001 || -$2 >= 0.001) { found = NR }
     END { if (found) printf "%.5f\n", (found - 1) / rate; else print "none" }'
 }
 
-# silences FILE FROM TO: prints "LONGEST_MS AT COUNT": the longest stretch between FROM and TO s in
+# silences NAME FROM: prints "LONGEST_MS AT COUNT": the longest stretch from FROM s to the end in
 # which both channels stay under -60 dBFS, where it starts (s), and how many such stretches last
 # more than 20 ms.
 silences() {
-  frames "$1" trim "$2" "=$3" | awk -v quiet="$quiet" -v rate="$rate" -v from="$2" '
+  frames "$1" | awk -v rate="$rate" -v from="$2" '
+    NR <= from * rate { next }
     {
       a = $1 < 0 ? -$1 : $1; b = $2 < 0 ? -$2 : $2
-      if (a < quiet && b < quiet) { if (!run) start = NR - 1; run++; next }
+      if (a < 0.001 && b < 0.001) { if (!run) start = NR - 1; run++; next }
       stretch()
     }
-    END { stretch(); printf "%.1f %.3f %d\n", longest * 1000 / rate, from + at / rate, long }
+    END { stretch(); printf "%.1f %.3f %d\n", longest * 1000 / rate, at / rate, long }
     function stretch() {
       if (run > longest) { longest = run; at = start }
       if (run * 1000 / rate > 20) long++
@@ -94,95 +157,147 @@ silences() {
     }'
 }
 
-# find_in CAPTURE FILE AT LENGTH FROM TO: where (s in CAPTURE) the LENGTH s of FILE from AT s sound,
-# looked for from FROM to TO s: the best normalised cross-correlation of the two, both mixed to mono
-# and at a twentieth of the sample rate (to 0.45 ms, plenty for timings in milliseconds). Prints
-# "TIME MATCH"; a MATCH near 1 is the track alone, lower with effects over it, near 0 no match.
-find_in() {
-  local capture=$1 file=$2 at=$3 length=$4 from=$5 to=$6 low=$((rate / 20))
-  awk -v low="$low" -v from="$from" '
-    NR == FNR { template[m++] = $1; energy += $1 * $1; next }
-    { signal[n++] = $1 }
-    END {
-      best = -2
-      for (lag = 0; lag + m <= n; lag++) {
-        dot = 0; e = 0
-        for (k = 0; k < m; k++) { v = signal[lag + k]; dot += template[k] * v; e += v * v }
-        if (e > 0 && dot / sqrt(e * energy) > best) { best = dot / sqrt(e * energy); found = lag }
-      }
-      printf "%.5f %.3f\n", from + found / low, best
-    }' <(mono "$file" "$low" trim "$at" "$length") \
-       <(mono "$capture" "$low" trim "$from" "=$(awk -v t="$to" -v l="$length" 'BEGIN { print t + l }')")
+# peak NAME: the highest sample of either channel of capture NAME, in dBFS (above 0 over full scale).
+peak() {
+  frames "$1" | awk '
+    { for (i = 1; i <= 2; i++) { v = $i < 0 ? -$i : $i; if (v > highest) highest = v } }
+    END { printf "%.2f\n", (highest > 0 ? 20 * log(highest) / log(10) : -200) }'
 }
 
-# loop_lateness CAPTURE MUSIC_START: prints "MS END START INTRO_MATCH LOOP_MATCH": how many ms after
-# the intro's music ends the loop starts in CAPTURE, when the intro ends and the loop starts (s), and how
-# well each matched. Found by their last and first second, since effects may sound over either:
-# the snowmen throw as the game starts, and every 3 to 4 s after.
-loop_lateness() {
-  local capture=$1 start=$2 intro_match intro_end loop loop_match
-  # The intro's music, without the tail it rings on with: the game's 1651 steps.
-  local intro_length=27.515566
-  # The music starts with the intro's first note, 0.14 s into it, or earlier with the first throws.
-  read -r intro_end intro_match < <(find_in "$capture" "$assets/Sound/intro1.ogg" \
-    "$(awk -v l="$intro_length" 'BEGIN { print l - 1 }')" 0.99 \
-    "$(awk -v s="$start" -v l="$intro_length" 'BEGIN { print s + l - 1.4 }')" \
-    "$(awk -v s="$start" -v l="$intro_length" 'BEGIN { print s + l - 0.9 }')")
-  intro_end=$(awk -v t="$intro_end" 'BEGIN { printf "%.5f", t + 1 }')
-  read -r loop loop_match < <(find_in "$capture" "$assets/Sound/loop1.ogg" 0 1 \
-    "$(awk -v e="$intro_end" 'BEGIN { print e - 0.1 }')" "$(awk -v e="$intro_end" 'BEGIN { print e + 0.4 }')")
-  awk -v e="$intro_end" -v l="$loop" -v im="$intro_match" -v lm="$loop_match" \
-    'BEGIN { printf "%.1f %.3f %.3f %s %s\n", (l - e) * 1000, e, l, im, lm }'
+# seconds NAME: how long capture NAME lasts.
+seconds() {
+  awk -v bytes="$(stat -c %s "$work/$1.stereo.f32")" -v rate="$rate" 'BEGIN { printf "%.3f\n", bytes / 8 / rate }'
 }
 
-# peaks CAPTURE: prints "PEAK_DB COUNT FIRST": the highest sample in dBFS (sox), the number of
-# samples at or above -0.1 dBFS and when the first of them comes (s, or "-").
-peaks() {
-  local peak
-  peak=$(sox "$1" -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
-  frames "$1" | awk -v loud="$loud" -v rate="$rate" -v peak="$peak" '
-    { for (i = 1; i <= NF; i++) if ($i >= loud || -$i >= loud) { if (!count++) first = (NR - 1) / rate } }
-    END { printf "%s %d %s\n", peak, count, count ? sprintf("%.3f", first) : "-" }'
+# heard SOUND NAME THRESHOLD SEPARATION: prints "SECONDS MATCH GAIN" for each place in capture NAME
+# where SOUND matches at least THRESHOLD and is at least as loud as three quarters of one copy of
+# it as played: a weaker match is another sound that only resembles it.
+heard() {
+  matches "$1" "$2" "$3" "$4" | awk -v least="$(awk -v g="$mono_gain" 'BEGIN { print 0.75 * g }')" '$3 >= least'
 }
 
-# loudness CAPTURE: "INTEGRATED MAX_MOMENTARY" in LUFS, from ffmpeg's ebur128 filter.
-loudness() {
-  ffmpeg -nostdin -hide_banner -nostats -i "$1" -af ebur128 -f null - 2>&1 |
-    awk '/ t: / && match($0, /M: *-?[0-9.]+ /) { m = substr($0, RSTART + 2, RLENGTH - 3) + 0; if (m > max || max == "") max = m }
-         /^ *I: / { i = $2 }
-         END { print i, max }'
+# decibels GAIN: the gain in dB.
+decibels() {
+  awk -v g="$1" 'BEGIN { printf "%.2f\n", 20 * log(g) / log(10) }'
 }
 
-# --- Left alone: the music plays on without a gap, across the intro's join to the loop.
-listen idle 62
-length=$(soxi -D "$work/idle.wav")
-start=$(first_sound "$work/idle.wav")
-if [[ $start == none ]]; then
-  fail "left alone: the capture of $length s is silent"
-else
-  echo "left alone: a capture of $length s; the first sound at $start s"
-  end=$(awk -v s="$start" 'BEGIN { print s + 60 }')
-  if is_below "$length" "$end"; then
-    fail "left alone: the capture ends at $length s, before 60 s after the first sound ($end s)"
-    end=$length
-  fi
-  read -r longest at count < <(silences "$work/idle.wav" "$(awk -v s="$start" 'BEGIN { print s + 1 }')" "$end")
-  echo "left alone: the longest silence (under -60 dBFS) from 1 s after the first sound to $end s lasts $longest ms$(is_below 0 "$longest" && echo ", from $at s"); $count last over 20 ms"
-  is_at_least 20 "$longest" || fail "left alone: $longest ms of silence at $at s ($count stretches over 20 ms)"
-  read -r late intro_end loop_start intro_match loop_match < <(loop_lateness "$work/idle.wav" "$start")
-  echo "left alone: the intro ends at $intro_end s (match $intro_match), the loop starts at $loop_start s (match $loop_match): $late ms after the intro's end"
-  read -r peak count first < <(peaks "$work/idle.wav")
-  read -r integrated loudest < <(loudness "$work/idle.wav")
-  echo "left alone: peak $peak dBFS, $count samples at or above -0.1 dBFS; $integrated LUFS integrated, $loudest LUFS at the loudest 400 ms"
-fi
+# median_gain SOUND NAME THRESHOLD SEPARATION: the median gain of the places SOUND is heard.
+median_gain() {
+  heard "$@" | awk '{ print $3 }' | sort -g | awk '{ g[n++] = $1 } END { print n ? g[int(n / 2)] : 0 }'
+}
 
-# --- Everything at once: the cannon, the sled against the border and the snowmen's throws.
-listen busy 62 Up W
-length=$(soxi -D "$work/busy.wav")
-read -r peak count first < <(peaks "$work/busy.wav")
-read -r integrated loudest < <(loudness "$work/busy.wav")
-echo "cannon, sled and snowmen: a capture of $length s; peak $peak dBFS, $count samples at or above -0.1 dBFS (the first at $first s); $integrated LUFS integrated, $loudest LUFS at the loudest 400 ms"
-is_at_least "$length" 60 || fail "cannon, sled and snowmen: the capture lasts only $length s"
-[[ $count -eq 0 ]] || fail "cannon, sled and snowmen: $count samples at or above -0.1 dBFS, the first at $first s (peak $peak dBFS)"
+# check_join WHICH EXPECTED: the loop track begins in the idle capture within 60 ms of EXPECTED s;
+# adds how loud it plays there to join_gains.
+join_gains=()
+check_join() {
+  local which=$1 expected=$2 at match late join_gain
+  read -r at match join_gain < <(best loop-start idle "$(awk -v e="$expected" 'BEGIN { print e - 0.5 }')" \
+    "$(awk -v e="$expected" 'BEGIN { print e + 2 }')")
+  late=$(awk -v a="$at" -v e="$expected" 'BEGIN { printf "%.1f", (a - e) * 1000 }')
+  echo "left alone: the $which loop begins at $at s (match $match, gain $join_gain), $late ms after its time"
+  join_gains+=("$join_gain")
+  is_at_least "$match" 0.5 || fail "left alone: the $which loop was not found near $expected s (best match $match at $at s)"
+  is_below "$(awk -v l="$late" 'BEGIN { print l < 0 ? -l : l }')" 60 ||
+    fail "left alone: the $which loop begins $late ms from its time, $expected s, not within 60 ms"
+}
+
+template intro-start "$assets/Sound/intro1.ogg" 2 4
+template loop-start "$assets/Sound/loop1.ogg" 0 1.5
+template cannon "$assets/Sound/canonshot.wav" 0 0.15
+template bounce "$assets/Sound/sledbounce.wav" 0 0.35
+template alarm "$assets/Sound/alarm.ogg" 0 0.25
+template throw "$assets/Sound/snowmanshot.wav" 0 0.4
+# How well each must match to count as heard, from captures of the game: the busy game's cannon
+# shots match 0.45 to 1, the alarm's beeps 0.45 to 0.8 and the bounces 0.4 to 0.75; in the idle game
+# nothing matches the cannon or the bounce as loud as one copy.
+declare -A threshold=([cannon]=0.4 [bounce]=0.35 [alarm]=0.4)
+
+# --- Left alone: the music plays on without a gap, across both joins of the loop track.
+record idle 86 leave_alone
+length=$(seconds idle)
+start=$(first_sound idle)
+[[ $start != none ]] || { fail "left alone: the capture of $length s is silent"; finish; }
+echo "left alone: a capture of $length s; the first sound at $start s"
+read -r longest at count < <(silences idle "$(awk -v s="$start" 'BEGIN { print s + 1 }')")
+echo "left alone: the longest silence (under -60 dBFS) from 1 s after the first sound lasts $longest ms; $count last over 20 ms"
+is_at_least 20 "$longest" || fail "left alone: $longest ms of silence at $at s ($count stretches over 20 ms)"
+
+# The intro's onset, found by a stretch from 2 s to 6 s into it, after the snowmen's first throws.
+# Their throws and strikes sound over it all the while: the match is weak, but the intro there is
+# as loud as it is made.
+read -r intro match intro_gain < <(best intro-start idle 0 10)
+intro=$(awk -v t="$intro" 'BEGIN { printf "%.5f", t - 2 }')
+echo "left alone: the intro begins at $intro s (match $match, gain $intro_gain)"
+is_at_least "$match" 0.3 && is_at_least "$intro_gain" 0.8 && is_below "$intro_gain" 1.25 ||
+  { fail "left alone: the intro was not found in the first 10 s (best match $match, gain $intro_gain, at $intro s)"; finish; }
+check_join first "$(awk -v i="$intro" -v l="$intro_seconds" 'BEGIN { print i + l }')"
+check_join second "$(awk -v i="$intro" -v l="$intro_seconds" -v m="$loop_seconds" 'BEGIN { print i + l + m }')"
+
+# The music as heard: the loop's integrated loudness at the gain the music plays at (the median of
+# the three places it was found), within 1 LU of the -26 LUFS it is made at. The idle game's own
+# loudness says little of the music: the snowmen throw and strike all the while.
+music_gain=$(printf '%s\n' "$intro_gain" "${join_gains[@]}" | sort -g | sed -n 2p)
+read -r loop_integrated _ loop_median _ < <(loudness "$assets/Sound/loop1.ogg")
+music=$(awk -v l="$loop_integrated" -v g="$(decibels "$music_gain")" 'BEGIN { printf "%.2f", l + g }')
+music_bed=$(awk -v l="$loop_median" -v g="$(decibels "$music_gain")" 'BEGIN { printf "%.2f", l + g }')
+echo "left alone: the music at $music LUFS integrated as heard, its bed (median 400 ms) at $music_bed LUFS"
+is_at_least "$music" -27 && is_below "$music" -25 || fail "left alone: the music at $music LUFS integrated, not -26 +- 1"
+
+# Nothing in the idle game is heard as a cannon shot or a bounce: the busy game's are real.
+for sound in cannon bounce; do
+  false_ones=$(heard "$sound" idle "${threshold[$sound]}" 0.3)
+  [[ -z $false_ones ]] || fail "left alone: $(wc -l <<< "$false_ones") ${sound} sounds heard where there are none: $(head -n 3 <<< "$false_ones" | tr '\n' ';')"
+done
+# The first wave's three snowmen throw in the game's first step: how loud one throw is heard.
+read -r _ _ first_throws < <(best throw idle 0 3)
+one_throw=$(awk -v g="$first_throws" 'BEGIN { printf "%.3f", g / 3 }')
+echo "left alone: the first wave's three throws in step at a gain of $first_throws, $one_throw each"
+
+# --- Busy: the worst the first waves bring, all at once.
+record busy 62 play_busy
+length=$(seconds busy)
+is_at_least "$length" 60 || fail "busy: the capture lasts only $length s"
+busy_peak=$(peak busy)
+echo "busy: a capture of $length s; peak $busy_peak dBFS"
+is_below "$busy_peak" 0 || fail "busy: the mix peaks at $busy_peak dBFS, over full scale"
+
+# Held, the cannon fires every 25 steps: some 140 shots in the capture. The sled strikes the
+# borders a few times before thrust holds it still in the corner; the alarm sounds four times a
+# second from soon after the start.
+shots=$(heard cannon busy "${threshold[cannon]}" 0.3 | wc -l)
+bounces=$(heard bounce busy "${threshold[bounce]}" 0.3 | wc -l)
+alarms=$(heard alarm busy "${threshold[alarm]}" 0.2 | wc -l)
+echo "busy: $shots cannon shots, $bounces bounces and $alarms alarm beeps heard"
+((shots >= 60)) || fail "busy: only $shots cannon shots heard, not the 60 or more a held Up fires"
+((bounces >= 1)) || fail "busy: no bounce of the sled heard"
+((alarms >= 40)) || fail "busy: the alarm heard only $alarms times, not 40 or more"
+# A later wave's first throws: four or more copies in step, which random throw times never bring.
+read -r burst_at _ burst_gain < <(best throw busy 5 "$length")
+copies=$(awk -v g="$burst_gain" -v one="$one_throw" 'BEGIN { printf "%.1f", g / one }')
+echo "busy: the loudest throw after 5 s at $burst_at s, as loud as $copies throws in step"
+is_at_least "$copies" 3.5 || fail "busy: no wave began with four or more throws in step after 5 s (the most: $copies at $burst_at s)"
+
+# Every effect clearly above the music: its loudest 400 ms as heard (at the gain it plays at, on
+# both channels) at least 3.5 LU over the music's bed. The files keep 4 LU or more (check-levels.sh);
+# the gains found in a busy capture may be off by a few tenths.
+declare -A gain=([throw]=$one_throw)
+for sound in cannon bounce alarm; do
+  gain[$sound]=$(median_gain "$sound" busy "${threshold[$sound]}" 0.3)
+done
+declare -A file=([cannon]=canonshot.wav [bounce]=sledbounce.wav [alarm]=alarm.ogg [throw]=snowmanshot.wav)
+for sound in cannon bounce alarm throw; do
+  is_below 0 "${gain[$sound]}" || continue # not heard at all, which has failed above
+  read -r _ loudest _ < <(loudness "$assets/Sound/${file[$sound]}")
+  as_heard=$(awk -v l="$loudest" -v g="$(decibels "${gain[$sound]}")" 'BEGIN { printf "%.2f", l + g + 10 * log(2) / log(10) }')
+  echo "busy: ${file[$sound]} heard at $as_heard LUFS at its loudest (gain ${gain[$sound]})"
+  is_at_least "$as_heard" "$(awk -v b="$music_bed" 'BEGIN { print b + 3.5 }')" ||
+    fail "busy: ${file[$sound]} heard at $as_heard LUFS, less than 3.5 LU over the music's bed at $music_bed"
+done
+# The wave's burst is meant to be heard over everything, but by no more than 22 LU over the music:
+# the five throws in step that the headroom holds come to about 19.
+read -r _ busy_loudest _ < <(loudness "$work/busy.wav")
+echo "busy: the loudest 400 ms at $busy_loudest LUFS"
+is_below "$busy_loudest" "$(awk -v b="$music_bed" 'BEGIN { print b + 22 }')" ||
+  fail "busy: the loudest 400 ms at $busy_loudest LUFS, 22 LU or more over the music's bed at $music_bed"
 
 finish
