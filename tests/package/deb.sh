@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Tests the Debian package as a player meets it, on a virtual 1920 x 1080 screen: lintian finds no
-# error in it (its warnings are listed); installed with apt-get, its menu entry and description pass
-# their validators, and the menu entry's command shows the whole game and ends with exit code 0 on
-# Escape, started from / and from a folder with an Assets folder of its own, which the game must not
-# read; purged, nothing of it is left.
+# Tests the Debian package as a player meets it, on a virtual 1920 x 1080 screen: lintian runs to its
+# end and finds no error in it (its warnings are listed); installed with apt-get, its menu entry and
+# description pass their validators, and the menu entry's command shows the whole game and ends with
+# exit code 0 on Escape, started from / and from a folder with an Assets folder of its own, which the
+# game must not read; purged, nothing of it is left.
 # Usage: deb.sh PACKAGE.deb. It installs and purges the package vintrel, with sudo unless run as root.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../e2e/lib.sh"
@@ -42,11 +42,16 @@ trap end EXIT
 # ---------------------------------------------------------------------------------------------
 # The package and its files
 
+# lintian's exit status is 0 when it ran and found nothing --fail-on names, 2 when it found that (or
+# could not read the package), 1 when it failed itself; a crash or a missing lintian gives others.
 check_lintian() {
-  local report
-  report=$(lintian "$deb" 2>&1 | grep -v '^running with root privileges' || true)
-  if grep -q '^E:' <<< "$report"; then
+  local report status=0
+  report=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+  report=$(grep -v '^running with root privileges' <<< "$report" || true)
+  if [[ $status -ne 0 ]] && grep -q '^E:' <<< "$report"; then
     fail "lintian reports errors:"$'\n'"$report"
+  elif [[ $status -ne 0 ]]; then
+    fail "lintian did not run to its end (exit status $status):"$'\n'"$report"
   elif [[ -n $report ]]; then
     echo "lintian's warnings:"$'\n'"$report"
   fi
