@@ -84,14 +84,14 @@ check_machine_unchanged() {
     fail "this machine's dpkg database changed during the test (an apt-get of someone else's meanwhile?):"$'\n'"$(cat "$work/machine.diff")"
 }
 
-# run_part NAME COMMAND...: runs a part of the test that needs a process of its own (a namespace, a
-# chroot). It prints its failures and leaves their number in $work/NAME.failures (end_part).
+# run_part PART COMMAND...: runs a part of the test that needs a process of its own (a namespace, a
+# chroot). It prints its failures and leaves their number in $work/PART.failures (end_part).
 run_part() {
-  local name=$1; shift
+  local part=$1; shift
   if "$@"; then
-    failures=$((failures + $(< "$work/$name.failures")))
+    failures=$((failures + $(< "$work/$part.failures")))
   else
-    fail "$name stopped early, with exit status $?"
+    fail "the test stopped early in $part, with exit status $?"
   fi
 }
 
@@ -129,7 +129,7 @@ main() {
   check_lintian
   make_stand_in
   machine_state > "$work/machine.before"
-  run_part "the throwaway roots" unshare --mount --propagation private -- "$script" --in-namespace "$deb" "$work"
+  run_part throwaway-roots unshare --mount --propagation private -- "$script" --in-namespace "$deb" "$work"
   check_machine_unchanged
   finish
 }
@@ -187,7 +187,7 @@ test_in_package_root() {
   bind_into_root "$tests" ro
   bind_into_root "$(dirname "$deb")" ro
   bind_into_root "$work"
-  run_part "the package's root" chroot "$root" "$script" --in-package-root "$deb" "$work"
+  run_part package-root chroot "$root" "$script" --in-package-root "$deb" "$work"
   umount --recursive "$root"
 }
 
@@ -206,7 +206,7 @@ in_namespace() {
   [[ $(< "$work/stand-in.after") == "$(< "$work/stand-in.before")" ]] ||
     fail "the vintrel installed before the test did not survive it: before '$(< "$work/stand-in.before")'," \
          "after '$(< "$work/stand-in.after")'"
-  end_part "the throwaway roots"
+  end_part throwaway-roots
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -303,7 +303,7 @@ in_package_root() {
   check_game_from beside-other-assets "$(decoy_folder)"
   apt_get purge vintrel
   check_purged
-  end_part "the package's root"
+  end_part package-root
 }
 
 case ${1:-} in
