@@ -148,6 +148,18 @@ mount_layer() {
   mount -t overlay -o "$options" vintrel-root "$root"
 }
 
+# An overlay of / holds only the root filesystem: were the system's /usr, /etc or /var a filesystem
+# of its own, the throwaway root would lack them, and binding them in would let apt-get change them.
+require_one_system_filesystem() {
+  local folder
+  for folder in /usr /etc /var /var/lib/dpkg; do
+    if [[ $(findmnt --noheadings --output TARGET --target "$folder") != / ]]; then
+      echo "$folder is on a filesystem of its own: the package test cannot put it in a throwaway root" >&2
+      return 1
+    fi
+  done
+}
+
 # The player's machine: this one with the stand-in vintrel installed.
 install_stand_in() {
   mount_layer / machine
@@ -194,6 +206,7 @@ test_in_package_root() {
 in_namespace() {
   deb=$1 work=$2
   layers=$work/layers root=$work/layers/root machine=$work/layers/machine/upper:/
+  require_one_system_filesystem
   mkdir "$layers"
   mount -t tmpfs -o mode=700 vintrel-layers "$layers"
   mkdir "$root"
