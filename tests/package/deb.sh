@@ -8,7 +8,7 @@
 # virtual 1920 x 1080 screen and ends with exit code 0 on Escape, started from / and from a folder
 # with an Assets folder of its own, which the game must not read; purged, nothing of it is left. With
 # the package's root gone, the stand-in is still installed on the player's machine, the same version,
-# with its file; and this machine's dpkg database is byte for byte what it was, as is its package list.
+# with its file; and this machine's dpkg database and dpkg's log are byte for byte what they were.
 # Usage: deb.sh PACKAGE.deb, as root or with sudo -n working (sudo -v first): it never asks midway.
 # VINTREL_KEEP_TEST_FILES=1 keeps the test's files (screenshots, logs) and prints where they are.
 set -euo pipefail
@@ -72,16 +72,18 @@ EOF
   dpkg-deb --root-owner-group --build "$tree" "$work/stand-in.deb" > /dev/null
 }
 
-# What this machine has installed: the dpkg database's hash, then every package's state.
+# What this machine has installed: the dpkg database's hash, then every package's state. A package
+# installed and purged again leaves the database as it was, but not dpkg's log.
 machine_state() {
   sha256sum /var/lib/dpkg/status
+  sha256sum /var/log/dpkg.log 2> /dev/null || echo "no /var/log/dpkg.log"
   dpkg-query -W -f '${Package}:${Architecture} ${Version} ${Status}\n'
 }
 
 check_machine_unchanged() {
   machine_state > "$work/machine.after"
   diff "$work/machine.before" "$work/machine.after" > "$work/machine.diff" ||
-    fail "this machine's dpkg database changed during the test (an apt-get of someone else's meanwhile?):"$'\n'"$(cat "$work/machine.diff")"
+    fail "this machine's dpkg database or dpkg's log changed during the test (someone else's apt-get meanwhile?):"$'\n'"$(cat "$work/machine.diff")"
 }
 
 # run_part PART COMMAND...: runs a part of the test that needs a process of its own (a namespace, a
