@@ -162,10 +162,11 @@ require_one_system_filesystem() {
   done
 }
 
-# The player's machine: this one with the stand-in vintrel installed.
+# The player's machine: this one with the stand-in vintrel installed. dpkg --root still logs to
+# this machine's /var/log/dpkg.log unless told otherwise.
 install_stand_in() {
   mount_layer / machine
-  dpkg --root="$root" --install "$work/stand-in.deb" > "$work/stand-in.log" 2>&1 ||
+  dpkg --root="$root" --log="$root/var/log/dpkg.log" --install "$work/stand-in.deb" > "$work/stand-in.log" 2>&1 ||
     { cat "$work/stand-in.log"; return 1; }
   umount "$root"
 }
