@@ -51,6 +51,8 @@ check_lintian() {
   report=$(grep -v '^running with root privileges' <<< "$report" || true)
   if [[ $status -ne 0 ]] && grep -q '^E:' <<< "$report"; then
     fail "lintian reports errors:"$'\n'"$report"
+  elif [[ $status -gt 128 ]]; then
+    fail "lintian was killed by SIG$(kill -l "$status"):"$'\n'"$report"
   elif [[ $status -ne 0 ]]; then
     fail "lintian did not run to its end (exit status $status):"$'\n'"$report"
   elif [[ -n $report ]]; then
