@@ -107,6 +107,8 @@ end_part() {
 # only when asked for.
 end() {
   if [[ ${VINTREL_KEEP_TEST_FILES:-} == 1 ]]; then
+    # Run through sudo, they are given to the developer who asked for them.
+    [[ -z ${SUDO_UID:-} ]] || chown -R "$SUDO_UID:${SUDO_GID:-}" "$work"
     echo "the test's files are kept in $work"
   else
     rm -rf "$work"
