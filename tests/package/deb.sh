@@ -1,24 +1,239 @@
 #!/usr/bin/env bash
-# Tests the Debian package as a player meets it, on a virtual 1920 x 1080 screen: lintian finds no
-# error in it (its warnings are listed); installed with apt-get, its menu entry and description pass
-# their validators, and the menu entry's command shows the whole game and ends with exit code 0 on
-# Escape, started from / and from a folder with an Assets folder of its own, which the game must not
-# read; purged, nothing of it is left.
-# Usage: deb.sh PACKAGE.deb. It installs and purges the package vintrel, with sudo unless run as root.
+# Tests the Debian package as a player meets it, without changing this machine's own system. lintian
+# runs to its end and finds no error in it (its warnings are listed). The rest happens in throwaway
+# roots, overlays of / in a private mount namespace whose writes go to memory: the player's machine,
+# where a stand-in vintrel (version 0~dummy, one file) is installed, and over it the package's root.
+# There, any vintrel purged first, the package installed with apt-get has its files, its menu entry
+# and description pass their validators, and the menu entry's command shows the whole game on a
+# virtual 1920 x 1080 screen and ends with exit code 0 on Escape, started from / and from a folder
+# with an Assets folder of its own, which the game must not read; purged, nothing of it is left. With
+# the package's root gone, the stand-in is still installed on the player's machine, the same version,
+# with its file; and this machine's dpkg database and dpkg's log are byte for byte what they were.
+# Usage: deb.sh PACKAGE.deb, as root or with sudo -n working (sudo -v first): it never asks midway.
+# VINTREL_KEEP_TEST_FILES=1 keeps the test's files (screenshots, logs) and prints where they are.
 set -euo pipefail
-source "$(dirname "$(readlink -f "$0")")/../e2e/lib.sh"
-run_inside_xvfb 1920x1080 "$0" "$@"
+script=$(readlink -f "$0")
+tests=$(dirname "$(dirname "$script")")
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
+source "$tests/e2e/lib.sh"
 
-deb=$(readlink -f "$1")
-as_root=()
-[[ $(id -u) -eq 0 ]] || as_root=(sudo)
-work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-package.XXXXXX")
-use_screen 1920x1080
-# Without a sound card OpenAL Soft plays through its silent back-end, as in the other tests.
-export ALSOFT_DRIVERS=null
+# What a player may have installed before: a vintrel of an older kind, with one file of its own.
+stand_in_version=0~dummy
+stand_in_file=/usr/share/doc/vintrel/installed-before-the-test
+stand_in_state_wanted="$stand_in_version install ok installed, with $stand_in_file"
+
+# ---------------------------------------------------------------------------------------------
+# Root
+
+# Mounting and chroot need root. The test command asks for sudo once at its start; run by hand
+# without cached credentials, the test stops here rather than waiting for a password in the middle.
+become_root() {
+  [[ $(id -u) -ne 0 ]] || return 0
+  if ! sudo -n true 2> /dev/null; then
+    echo "deb.sh needs root: run it as root, or after sudo -v so that sudo -n works" >&2
+    exit 2
+  fi
+  local keep=() name
+  for name in VINTREL_KEEP_TEST_FILES TMPDIR; do
+    [[ -z ${!name:-} ]] || keep+=("$name=${!name}")
+  done
+  exec sudo -n env "${keep[@]}" "$script" "$@"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The package and this machine
+
+# lintian's exit status is 0 when it ran and found nothing --fail-on names, 2 when it found that (or
+# could not read the package), 1 when it failed itself; a crash or a missing lintian gives others.
+check_lintian() {
+  local report status=0
+  report=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+  report=$(grep -v '^running with root privileges' <<< "$report" || true)
+  if [[ $status -ne 0 ]] && grep -q '^E:' <<< "$report"; then
+    fail "lintian reports errors:"$'\n'"$report"
+  elif [[ $status -gt 128 ]]; then
+    fail "lintian was killed by SIG$(kill -l "$status"):"$'\n'"$report"
+  elif [[ $status -ne 0 ]]; then
+    fail "lintian did not run to its end (exit status $status):"$'\n'"$report"
+  elif [[ -n $report ]]; then
+    echo "lintian's warnings:"$'\n'"$report"
+  fi
+}
+
+make_stand_in() {
+  local tree=$work/stand-in
+  mkdir -p "$tree/DEBIAN" "$tree$(dirname "$stand_in_file")"
+  echo "A vintrel the package test must leave installed." > "$tree$stand_in_file"
+  cat > "$tree/DEBIAN/control" <<EOF
+Package: vintrel
+Version: $stand_in_version
+Architecture: all
+Maintainer: Vintrel's package test <nobody@localhost>
+Description: stand-in for a vintrel installed before the package test
+EOF
+  dpkg-deb --root-owner-group --build "$tree" "$work/stand-in.deb" > /dev/null
+}
+
+# What this machine has installed: the dpkg database's hash, then every package's state. A package
+# installed and purged again leaves the database as it was, but not dpkg's log.
+machine_state() {
+  sha256sum /var/lib/dpkg/status
+  sha256sum /var/log/dpkg.log 2> /dev/null || echo "no /var/log/dpkg.log"
+  dpkg-query -W -f '${Package}:${Architecture} ${Version} ${Status}\n'
+}
+
+check_machine_unchanged() {
+  machine_state > "$work/machine.after"
+  diff "$work/machine.before" "$work/machine.after" > "$work/machine.diff" ||
+    fail "this machine's dpkg database or dpkg's log changed during the test (someone else's apt-get meanwhile?):"$'\n'"$(cat "$work/machine.diff")"
+}
+
+# run_part PART COMMAND...: runs a part of the test that needs a process of its own (a namespace, a
+# chroot). It prints its failures and leaves their number in $work/PART.failures (end_part).
+run_part() {
+  local part=$1; shift
+  if "$@"; then
+    failures=$((failures + $(< "$work/$part.failures")))
+  else
+    fail "the test stopped early in $part, with exit status $?"
+  fi
+}
+
+end_part() {
+  echo "$failures" > "$work/$1.failures"
+}
+
+# The files of a failed run would show what went wrong, but the pictures are large: they are kept
+# only when asked for.
+end() {
+  if [[ ${VINTREL_KEEP_TEST_FILES:-} == 1 ]]; then
+    # Run through sudo, they are given to the developer who asked for them.
+    [[ -z ${SUDO_UID:-} ]] || chown -R "$SUDO_UID:${SUDO_GID:-}" "$work"
+    echo "the test's files are kept in $work"
+  else
+    rm -rf "$work"
+    [[ $failures -eq 0 ]] || echo "VINTREL_KEEP_TEST_FILES=1 keeps the test's files for a look"
+  fi
+}
+
+main() {
+  if [[ $# -ne 1 || ! -f $1 ]]; then
+    echo "Usage: deb.sh PACKAGE.deb (as root or with sudo -n working); no package file '${1:-}'" >&2
+    exit 2
+  fi
+  become_root "$@"
+  run_inside_xvfb 1920x1080 "$script" "$@"
+  deb=$(readlink -f "$1")
+  work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-package.XXXXXX")
+  trap end EXIT
+  # Without a sound card OpenAL Soft plays through its silent back-end, as in the other tests.
+  export ALSOFT_DRIVERS=null
+  # xvfb-run's cookie lies in a /tmp the throwaway root need not share; the work folder it shares.
+  cp "$XAUTHORITY" "$work/Xauthority"
+  export XAUTHORITY=$work/Xauthority
+
+  check_lintian
+  make_stand_in
+  machine_state > "$work/machine.before"
+  run_part throwaway-roots unshare --mount --propagation private -- "$script" --in-namespace "$deb" "$work"
+  check_machine_unchanged
+  finish
+}
+
+# ---------------------------------------------------------------------------------------------
+# The throwaway roots, inside a private mount namespace: every mount is gone with it
+
+# mount_layer LOWER [UPPER]: mounts at $root an overlay of the layers LOWER (highest first, as
+# overlayfs takes them); writes go to the layer UPPER (in $layers), read-only without one.
+mount_layer() {
+  local options=lowerdir=$1
+  if [[ -n ${2:-} ]]; then
+    mkdir -p "$layers/$2/upper" "$layers/$2/work"
+    options+=,upperdir=$layers/$2/upper,workdir=$layers/$2/work
+  fi
+  mount -t overlay -o "$options" vintrel-root "$root"
+}
+
+# An overlay of / holds only the root filesystem: were the system's /usr, /etc or /var a filesystem
+# of its own, the throwaway root would lack them, and binding them in would let apt-get change them.
+require_one_system_filesystem() {
+  local folder
+  for folder in /usr /etc /var /var/lib/dpkg; do
+    if [[ $(findmnt --noheadings --output TARGET --target "$folder") != / ]]; then
+      echo "$folder is on a filesystem of its own: the package test cannot put it in a throwaway root" >&2
+      return 1
+    fi
+  done
+}
+
+# The player's machine: this one with the stand-in vintrel installed. dpkg --root still logs to
+# this machine's /var/log/dpkg.log unless told otherwise.
+install_stand_in() {
+  mount_layer / machine
+  dpkg --root="$root" --log="$root/var/log/dpkg.log" --install "$work/stand-in.deb" > "$work/stand-in.log" 2>&1 ||
+    { cat "$work/stand-in.log"; return 1; }
+  umount "$root"
+}
+
+stand_in_state() {
+  mount_layer "$machine"
+  local state
+  state=$(dpkg-query --root="$root" -W -f '${Version} ${Status}' vintrel 2> /dev/null || echo "not known to dpkg")
+  if [[ -f $root$stand_in_file ]]; then
+    echo "$state, with $stand_in_file"
+  else
+    echo "$state, without $stand_in_file"
+  fi
+  umount "$root"
+}
+
+# bind_into_root PATH [ro]: shows PATH of this machine at the same place in the package's root.
+bind_into_root() {
+  mkdir -p "$root$1"
+  mount --bind ${2:+-o "$2"} "$1" "$root$1"
+}
+
+# The package's root, over the player's machine. A running system has more than its root filesystem
+# holds; the test brings along its scripts, the package, its work folder and the X server's socket.
+# The X server's socket also has a name outside any filesystem, which a chroot does not hide.
+test_in_package_root() {
+  mount_layer "$machine" package
+  bind_into_root /proc
+  bind_into_root /sys ro
+  mkdir -p "$root/dev"
+  mount --rbind /dev "$root/dev"
+  [[ ! -d /tmp/.X11-unix ]] || bind_into_root /tmp/.X11-unix
+  bind_into_root "$tests" ro
+  bind_into_root "$(dirname "$deb")" ro
+  bind_into_root "$work"
+  run_part package-root chroot "$root" "$script" --in-package-root "$deb" "$work"
+  umount --recursive "$root"
+}
+
+in_namespace() {
+  deb=$1 work=$2
+  layers=$work/layers root=$work/layers/root machine=$work/layers/machine/upper:/
+  require_one_system_filesystem
+  mkdir "$layers"
+  mount -t tmpfs -o mode=700 vintrel-layers "$layers"
+  mkdir "$root"
+  install_stand_in
+  stand_in_state > "$work/stand-in.before"
+  [[ $(< "$work/stand-in.before") == "$stand_in_state_wanted" ]] ||
+    fail "the stand-in vintrel did not install: $(< "$work/stand-in.before")"
+  test_in_package_root
+  stand_in_state > "$work/stand-in.after"
+  [[ $(< "$work/stand-in.after") == "$(< "$work/stand-in.before")" ]] ||
+    fail "the vintrel installed before the test did not survive it: before '$(< "$work/stand-in.before")'," \
+         "after '$(< "$work/stand-in.after")'"
+  end_part throwaway-roots
+}
+
+# ---------------------------------------------------------------------------------------------
+# In the package's root
 
 apt_get() {
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@" > "$work/apt.log" 2>&1 ||
+  env DEBIAN_FRONTEND=noninteractive apt-get -y -qq "$@" > "$work/apt.log" 2>&1 ||
     { cat "$work/apt.log"; return 1; }
 }
 
@@ -26,29 +241,10 @@ installed() {
   dpkg-query -W -f='${Status}' vintrel 2> /dev/null | grep -q "install ok installed"
 }
 
-# A package left by a failed run would hide what this one installs; this one is not left behind.
+# An installed vintrel would turn the install into an upgrade and hide what this one installs.
 purge_if_installed() {
   if dpkg-query -W vintrel > /dev/null 2>&1; then
     apt_get purge vintrel
-  fi
-}
-
-end() {
-  purge_if_installed || true
-  keep_or_remove_work_folder
-}
-trap end EXIT
-
-# ---------------------------------------------------------------------------------------------
-# The package and its files
-
-check_lintian() {
-  local report
-  report=$(lintian "$deb" 2>&1 | grep -v '^running with root privileges' || true)
-  if grep -q '^E:' <<< "$report"; then
-    fail "lintian reports errors:"$'\n'"$report"
-  elif [[ -n $report ]]; then
-    echo "lintian's warnings:"$'\n'"$report"
   fi
 }
 
@@ -70,9 +266,6 @@ check_installed_files() {
   appstreamcli validate --no-net /usr/share/metainfo/org.vintrel.Vintrel.metainfo.xml > "$work/metainfo.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$work/metainfo.log")"
 }
-
-# ---------------------------------------------------------------------------------------------
-# The installed game
 
 # check_game_from NAME FOLDER: the menu entry's command, run in FOLDER, shows the whole game and ends
 # with exit code 0 on Escape, printing nothing.
@@ -105,9 +298,6 @@ decoy_folder() {
   echo "$folder"
 }
 
-# ---------------------------------------------------------------------------------------------
-# Purging
-
 check_purged() {
   local path
   ! installed || fail "vintrel is still installed after apt-get purge"
@@ -120,15 +310,24 @@ check_purged() {
   done
 }
 
-check_lintian
-purge_if_installed
-apt_get install "$deb"
-installed || fail "apt-get install did not install vintrel"
-dpkg -L vintrel > "$work/package-files"
-check_installed_files
-screen_background /usr/share/vintrel/Assets "$work/background.ppm"
-check_game_from from-root /
-check_game_from beside-other-assets "$(decoy_folder)"
-apt_get purge vintrel
-check_purged
-finish
+in_package_root() {
+  deb=$1 work=$2
+  use_screen 1920x1080
+  purge_if_installed
+  apt_get install "$deb"
+  installed || fail "apt-get install did not install vintrel"
+  dpkg -L vintrel > "$work/package-files"
+  check_installed_files
+  screen_background /usr/share/vintrel/Assets "$work/background.ppm"
+  check_game_from from-root /
+  check_game_from beside-other-assets "$(decoy_folder)"
+  apt_get purge vintrel
+  check_purged
+  end_part package-root
+}
+
+case ${1:-} in
+  --in-namespace) in_namespace "${@:2}" ;;
+  --in-package-root) in_package_root "${@:2}" ;;
+  *) main "$@" ;;
+esac
