@@ -158,7 +158,7 @@ play() {
   run=$work/$1
   mkdir -p "$run"
   start_game "$game"
-  xdotool keydown Left keydown Up
+  press_keys Left Up
   local wave=1 highest=0 previous=0 pictures=0 wave_started=$SECONDS started=$SECONDS
   local next_sample=0 kept=0 judged=1 recorded=1 first_sample=-1
   samples=0 first_most=-1 gone_most=-1 gone_clock=0 sweep_most=-1 sweep_clock=0
@@ -256,7 +256,7 @@ lost() {
 }
 
 let_go() {
-  xdotool keyup Up keyup Left
+  release_keys Up Left
 }
 
 # Should the snowmen win before a banner has been seen, another game, up to three; but not after a

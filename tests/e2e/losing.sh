@@ -83,9 +83,9 @@ trail_seen() {
 }
 require_game_running
 sparks_before=$(trail_sparks "$work/gray-later.ppm")
-xdotool keydown W keydown D
+press_keys W D
 poll_until 20 trail_seen || true
-xdotool keyup D keyup W
+release_keys D W
 echo "trail sparks in colour: $sparks_before before flying, $sparks while flying"
 [[ $sparks_before -lt 30 ]] || fail "orange or yellow pixels above the wheel in the gray picture"
 [[ $sparks -ge 120 ]] || fail "no trail of coloured sparks behind the sled in the gray picture"

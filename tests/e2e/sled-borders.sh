@@ -72,10 +72,10 @@ press() {
   run=$work/$1
   mkdir -p "$run"
   start_game "$game"
-  xdotool keydown Left keydown Up keydown W
+  press_keys Left Up W
   hold_for 720
   look_for_sled pressed "pressed against the top border for 12 s" || { let_go; lost; return 1; }
-  xdotool keydown D
+  press_keys D
   hold_for 780
   look_for_sled circled "after 13 s more of circling beside it" || { let_go; lost; return 1; }
   let_go
@@ -83,7 +83,7 @@ press() {
 }
 
 let_go() {
-  xdotool keyup D keyup W keyup Up keyup Left
+  release_keys D W Up Left
 }
 
 # lost: ends a game the snowmen have won.

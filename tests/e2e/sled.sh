@@ -202,13 +202,13 @@ fly() {
   # sled would be gone: pushed onto the round wheel it slides off sideways.) One xdotool holds the
   # keys, to keep to those times; pictures are taken meanwhile, three at least, as the trail's sparks
   # glow for a second or two after.
-  xdotool keydown W sleep 0.35 keydown S sleep 1 keyup S keyup W &
-  local keys=$! shot=0
-  while kill -0 "$keys" 2> /dev/null || ((shot < 3)); do
+  keys_in_background W S -- keydown W sleep 0.35 keydown S sleep 1 keyup S keyup W
+  local shot=0
+  while kill -0 "$keys_pid" 2> /dev/null || ((shot < 3)); do
     shot=$((shot + 1))
     take_screenshot "$run/flying-$shot.ppm"
   done
-  wait "$keys"
+  wait_for_keys
   let_game_time_pass 90 "$run/landed.ppm" || fail "the game clock stood still after the flight"
   require_game_running
   take_still_screenshot "$run/built.ppm"

@@ -83,7 +83,7 @@ check_window() {
   game_pid=$!
   if ! wait_for_window > /dev/null; then
     fail "no window titled Vintrel appeared"
-    kill "$game_pid" 2> /dev/null || true
+    end_game
     return
   fi
   wait_for_first_frame
@@ -117,6 +117,7 @@ check_startup_failure() {
   mkfifo "$work/keyboard"
   (cd "$game" && exec timeout 60 wine vintrel.exe < "$work/keyboard" > "$work/failure.stdout" 2> /dev/null) &
   local pid=$!
+  end_at_exit "$pid"
   exec 3> "$work/keyboard"
   if poll_until 30 grep -q 'Press any key' "$work/failure.stdout"; then
     sleep 2
@@ -127,6 +128,8 @@ check_startup_failure() {
   fi
   exec 3>&-
   wait_for_exit "$pid"
+  end_process "$pid"
+  forget_process "$pid"
   [[ $exit_code == 0 ]] || fail "startup failure: exit code $exit_code once input was closed"
   printf 'EXCEPTION: Failed to load resource "[FromFile] Assets/Texture/Cannon.png"\r\n\r\n' > "$work/expected"
   head -c "$(stat -c %s "$work/expected")" "$work/failure.stdout" | cmp -s - "$work/expected" ||
@@ -141,7 +144,7 @@ play_end_to_end() {
   chmod +x "$work/vintrel-under-wine"
   for name in turning firing wave sled sled-borders; do
     echo "e2e.$name under Wine:"
-    "$(dirname "$(readlink -f "$0")")/../e2e/$name.sh" "$work/vintrel-under-wine" "$game/Assets" ||
+    run_and_wait "$(dirname "$(readlink -f "$0")")/../e2e/$name.sh" "$work/vintrel-under-wine" "$game/Assets" ||
       fail "e2e.$name under Wine"
   done
 }
@@ -149,13 +152,14 @@ play_end_to_end() {
 # The cross-built tests, by ctest under Wine: unit, asset, display and audio tests, in this server's
 # virtual screen. They find OpenAL32.dll in the dependency prefix, through WINEPATH.
 run_tests() {
-  local dll
+  local dll folder
   dll=$(sed -n 's/^OPENAL_DLL:FILEPATH=//p' "$build/CMakeCache.txt")
-  (cd "$build" && WINEPATH=$(winepath -w "$(dirname "$dll")") ctest --output-on-failure -j 2) ||
+  folder=$(winepath -w "$(dirname "$dll")")
+  WINEPATH=$folder run_and_wait ctest --test-dir "$build" --output-on-failure -j 2 ||
     fail "the tests under Wine"
 }
 
-trap end_wine_and_keep_or_remove_work_folder EXIT
+at_exit end_wine_and_keep_or_remove_work_folder
 [[ -n $zip ]] || { fail "no zip in $build"; finish; }
 start_wine
 game=$(unpack window)
