@@ -199,7 +199,7 @@ finish() {
 wait_for_window() {
   local deadline=$((SECONDS + 30)) window
   while ((SECONDS < deadline)); do
-    window=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible --name '^Vintrel$' 2> /dev/null |
+    window=$(timeout "$(seconds_until "$deadline")" xdotool search --sync --onlyvisible --name '^Vintrel$' 2> /dev/null |
              head -n 1) || true
     if [[ -n $window ]]; then
       echo "$window"
@@ -222,6 +222,13 @@ wait_for_exit() {
     fi
     sleep 0.1
   done
+}
+
+# seconds_until DEADLINE: the whole seconds left until DEADLINE (a value of SECONDS), at least 1:
+# the second may tick between a look at the deadline and this, and "timeout 0" means no limit at all.
+seconds_until() {
+  local left=$(($1 - SECONDS))
+  echo $((left < 1 ? 1 : left))
 }
 
 # poll_until SECONDS CHECK [ARGUMENTS...]: runs CHECK, which takes a fresh screenshot and looks at
