@@ -259,20 +259,30 @@ is_below() {
 # ---------------------------------------------------------------------------------------------
 # Starting, keeping and ending the game
 
-# Makes a scratch folder in $work holding a link to the assets, and removes it at the end unless a
-# check failed: then its pictures are kept for a look and their place is printed.
+# make_work_folder ASSETS: makes a scratch folder $work holding a link to the assets (see
+# make_scratch_folder).
 make_work_folder() {
-  local assets=$1
-  work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-e2e.XXXXXX")
-  ln -s "$assets" "$work/Assets"
+  make_scratch_folder e2e
+  ln -s "$1" "$work/Assets"
+}
+
+# make_scratch_folder NAME: makes the folder $work in the temporary folder. Its pictures, captures
+# and Wine prefixes fill hundreds of megabytes, so it is removed when the script ends, however it
+# ends; with VINTREL_KEEP_TEST_FILES=1 it is kept to look at, and its place is printed.
+make_scratch_folder() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-$1.XXXXXX")
   at_exit keep_or_remove_work_folder
 }
 
 keep_or_remove_work_folder() {
-  if [[ $failures -gt 0 || -n "${VINTREL_E2E_KEEP:-}" ]]; then
-    echo "pictures kept in $work"
-  else
-    rm -rf "$work"
+  [[ -n ${work:-} && -d $work ]] || return 0
+  if [[ ${VINTREL_KEEP_TEST_FILES:-} == 1 ]]; then
+    echo "test files kept in $work"
+    return
+  fi
+  rm -rf "$work"
+  if [[ $failures -gt 0 || ${exit_status:-0} -ne 0 ]]; then
+    echo "test files removed; VINTREL_KEEP_TEST_FILES=1 keeps them for a look"
   fi
 }
 

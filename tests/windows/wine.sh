@@ -12,7 +12,7 @@ run_inside_xvfb 1920x1080 "$0" "$@"
 
 build=$(readlink -f "$1")
 zip=$(find "$build" -maxdepth 1 -name 'vintrel-*-windows-x86_64.zip')
-work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-wine.XXXXXX")
+make_scratch_folder wine
 use_screen 1920x1080
 
 # A Wine of its own, quiet, that offers to install neither Mono nor Gecko. Without a sound card OpenAL
@@ -29,9 +29,12 @@ start_wine() {
   wine cmd /c exit < /dev/null > /dev/null 2>&1
 }
 
-end_wine_and_keep_or_remove_work_folder() {
-  wineserver --kill || true
-  keep_or_remove_work_folder
+# Ends every Windows program of this Wine and its server, and waits for the server to be gone: only
+# then may its prefix be removed. Runs before the scratch folder is removed (see at_exit).
+end_wine() {
+  [[ -d $WINEPREFIX ]] || return 0
+  wineserver --kill 2> /dev/null || true
+  timeout 30 wineserver --wait 2> /dev/null || true
 }
 
 # unpack NAME: unpacks the zip into $work/NAME and prints the folder the game is in.
@@ -159,7 +162,7 @@ run_tests() {
     fail "the tests under Wine"
 }
 
-at_exit end_wine_and_keep_or_remove_work_folder
+at_exit end_wine
 [[ -n $zip ]] || { fail "no zip in $build"; finish; }
 start_wine
 game=$(unpack window)
