@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Tests the Windows build under Wine, on a virtual 1920 x 1080 screen, from the player's zip unpacked
-# into a fresh folder: the zip holds the game, OpenAL32.dll, the assets and the licences; vintrel.exe
+# Tests the Windows build under Wine, on a virtual 1920 x 1080 screen, from the player's zip of this
+# build (named as its CPack configuration says; missing, it fails) unpacked into a fresh folder: the
+# zip holds the game, OpenAL32.dll, the assets and the licences; vintrel.exe
 # is a console program with an icon and version information that needs no MinGW DLL; it shows the
 # whole game and ends with exit code 0 on Escape; with Cannon.png missing it prints the Linux failure
 # report and waits for a key, as "pause" does; it passes the Linux end-to-end tests that turn the wheel,
@@ -11,7 +12,6 @@ source "$(dirname "$(readlink -f "$0")")/../e2e/lib.sh"
 run_inside_xvfb 1920x1080 "$0" "$@"
 
 build=$(readlink -f "$1")
-zip=$(find "$build" -maxdepth 1 -name 'vintrel-*-windows-x86_64.zip')
 make_scratch_folder wine
 use_screen 1920x1080
 
@@ -35,6 +35,23 @@ end_wine() {
   [[ -d $WINEPREFIX ]] || return 0
   wineserver --kill 2> /dev/null || true
   timeout 30 wineserver --wait 2> /dev/null || true
+}
+
+# The zip cpack made of this build: its name is taken from the build's CPack configuration, as the
+# folder may also hold zips of other versions, made before.
+find_zip() {
+  local name
+  name=$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' "$build/CPackConfig.cmake" 2> /dev/null) || true
+  if [[ -z $name ]]; then
+    fail "no CPACK_PACKAGE_FILE_NAME in $build/CPackConfig.cmake: not a build folder?"
+    finish
+  fi
+  zip=$build/$name.zip
+  if [[ ! -f $zip ]]; then
+    fail "no $zip: cpack has not made the zip of this build"
+    finish
+  fi
+  echo "testing $zip"
 }
 
 # unpack NAME: unpacks the zip into $work/NAME and prints the folder the game is in.
@@ -163,7 +180,7 @@ run_tests() {
 }
 
 at_exit end_wine
-[[ -n $zip ]] || { fail "no zip in $build"; finish; }
+find_zip
 start_wine
 game=$(unpack window)
 check_contents "$game"
