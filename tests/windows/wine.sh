@@ -5,7 +5,8 @@
 # is a console program with an icon and version information that needs no MinGW DLL; it shows the
 # whole game and ends with exit code 0 on Escape; with Cannon.png missing it prints the Linux failure
 # report and waits for a key, as "pause" does; it passes the Linux end-to-end tests that turn the wheel,
-# fire, fly the sled and watch the waves. Then the cross-built tests run under Wine (ctest).
+# fire, fly the sled and watch the waves. Then the cross-built tests run under Wine (ctest), and
+# must be there: a build without them fails.
 # Usage: wine.sh BUILD_DIR, a folder made by scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../e2e/lib.sh"
@@ -170,12 +171,13 @@ play_end_to_end() {
 }
 
 # The cross-built tests, by ctest under Wine: unit, asset, display and audio tests, in this server's
-# virtual screen. They find OpenAL32.dll in the dependency prefix, through WINEPATH.
+# virtual screen. They find OpenAL32.dll in the dependency prefix, through WINEPATH. A build made
+# without its tests has none to run: that fails too, rather than passing with nothing tested.
 run_tests() {
   local dll folder
   dll=$(sed -n 's/^OPENAL_DLL:FILEPATH=//p' "$build/CMakeCache.txt")
   folder=$(winepath -w "$(dirname "$dll")")
-  WINEPATH=$folder run_and_wait ctest --test-dir "$build" --output-on-failure -j 2 ||
+  WINEPATH=$folder run_and_wait ctest --test-dir "$build" --output-on-failure --no-tests=error -j 2 ||
     fail "the tests under Wine"
 }
 
