@@ -132,6 +132,18 @@ let_go_of_held_keys() {
   release_keys "${held_keys[@]}" 2> /dev/null || true
 }
 
+# sanitizer_reports: prints what AddressSanitizer or UndefinedBehaviorSanitizer reported of the game
+# started last: in its standard error, or, when ASAN_OPTIONS or UBSAN_OPTIONS give a log_path, in the
+# file they write there for its process (LOG_PATH.PID). Prints nothing when they reported nothing.
+sanitizer_reports() {
+  grep -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$work/game.stderr" || true
+  local options path
+  for options in "${ASAN_OPTIONS:-}" "${UBSAN_OPTIONS:-}"; do
+    path=$(tr ':,' '\n' <<< "$options" | sed -n 's/^log_path=//p' | tail -n 1)
+    [[ -z $path || $path == stderr || $path == stdout || ! -e $path.$game_pid ]] || cat "$path.$game_pid"
+  done
+}
+
 # hold_key KEY SECONDS: holds KEY down for about that long. One xdotool does both, so that starting
 # a second one on a busy machine does not make the hold longer.
 hold_key() {
