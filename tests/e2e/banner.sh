@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real game into its second wave, the wheel turning and firing all round meanwhile: no
-# "Next Wave ..." banner may show in the first wave; as the second begins, the banner's huge white
-# letters must sweep across the middle of the screen, and a second later be gone. Escape must then
-# end the game cleanly.
+# "Next Wave ..." banner may show in the first wave; as a new wave begins, the banner's huge white
+# letters must sweep across the middle of the screen, and a second later be gone. That is looked for
+# at the start of the second wave, or of the third or fourth when a busy machine let the second's
+# slip by. Escape must then end the game with exit code 0, printing nothing. Should the snowmen win
+# first, another game, up to three.
 # Usage: banner.sh GAME ASSETS
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/lib.sh"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Leaves the real game alone until the snowmen's sugar sticks have put out all of the wheel's bulbs:
-# "Dream Over" must appear and the picture must turn gray, but for the snow and the sled's trail,
-# while the game keeps running (the snow still falls, the sled still flies), and Escape must still
-# end it with exit code 0.
+# Leaves the real game alone until the snowmen's sugar sticks have put out all of the wheel's bulbs,
+# within 150 s: "Dream Over" must appear and the picture must turn gray, while the game keeps
+# running (the picture still moves on, and flown with W and D the sled still leaves its trail of
+# sparks, which keep their colours), and Escape must still end it with exit code 0, printing nothing.
 # Usage: losing.sh GAME ASSETS
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/lib.sh"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Flies Santa's sled in the real game. It starts above the wheel, 400 px from the centre (in the
-# shield's rings, 300 to 450 px out), pointing up: A must turn it counterclockwise and D clockwise;
-# turned round, W must fly it down onto the wheel (it bounces off the rim), leaving a trail of
-# yellow and orange sparks, and S, pressed on the way, must build a tile of ice in the rings.
+# Flies Santa's sled in the real game. It must start above the wheel, 400 px from the centre (in the
+# shield's rings, 300 to 450 px out); A must turn it counterclockwise and D clockwise; turned round to
+# point down at the wheel, W must fly it away from its start, leaving a trail of yellow and orange
+# sparks, and S, pressed on the way, must build a tile of ice in the rings. Escape must end each game
+# with exit code 0, printing nothing.
 # Usage: sled.sh GAME ASSETS
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/lib.sh"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game with damaged copies of its assets: it must report the first broken file on
-# standard output, open no window, not wait for a key when nobody is at a terminal, and exit with 0.
+# standard output, open no window, not wait for a key when nobody is at a terminal (it must end
+# within 60 s), and exit with 0. At a terminal it must wait for Enter after the report.
 # Usage: startup-failures.sh GAME ASSETS
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
