@@ -15,6 +15,9 @@ run_inside_xvfb 1920x1080 "$0" "$@"
 build=$(readlink -f "$1")
 make_scratch_folder wine
 use_screen 1920x1080
+# Debian's Wine server makes a folder of its own in TMPDIR and leaves it there once ended; the
+# end-to-end scripts make theirs there too: inside the scratch folder, they all go with it.
+export TMPDIR=$work
 
 # A Wine of its own, quiet, that offers to install neither Mono nor Gecko. Without a sound card OpenAL
 # Soft plays through its silent back-end, as in the Linux tests.
