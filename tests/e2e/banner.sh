@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real game into its second wave, the wheel turning and firing all round meanwhile: no
-# "Next Wave ..." banner may show in the first wave; as the second begins, the banner's huge white
-# letters must sweep across the middle of the screen, and a second later be gone. Escape must then
-# end the game cleanly.
+# "Next Wave ..." banner may show in the first wave; as a new wave begins, the banner's huge white
+# letters must sweep across the middle of the screen, and a second later be gone. That is looked for
+# at the start of the second wave, or of the third or fourth when a busy machine let the second's
+# slip by. Escape must then end the game with exit code 0, printing nothing. Should the snowmen win
+# first, another game, up to three.
 # Usage: banner.sh GAME ASSETS
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
@@ -158,7 +160,7 @@ play() {
   run=$work/$1
   mkdir -p "$run"
   start_game "$game"
-  xdotool keydown Left keydown Up
+  press_keys Left Up
   local wave=1 highest=0 previous=0 pictures=0 wave_started=$SECONDS started=$SECONDS
   local next_sample=0 kept=0 judged=1 recorded=1 first_sample=-1
   samples=0 first_most=-1 gone_most=-1 gone_clock=0 sweep_most=-1 sweep_clock=0
@@ -256,7 +258,7 @@ lost() {
 }
 
 let_go() {
-  xdotool keyup Up keyup Left
+  release_keys Up Left
 }
 
 # Should the snowmen win before a banner has been seen, another game, up to three; but not after a

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fires the cannon of the real game: with the wheel at rest at its start (the cannon pointing right),
-# holding Up must put dark iron cannon balls on the cannon's line right of the wheel, one every 25
-# steps flying outwards at 200 px/s, so about 83 px apart; after Up is let go they fly on outwards.
+# holding Up must put dark iron cannon balls on the cannon's line right of the wheel, about 83 px
+# apart (one every 25 steps, flying outwards at 200 px/s, makes that); after Up is let go they fly on
+# outwards. Escape must then end the game with exit code 0, printing nothing.
 # Usage: firing.sh GAME ASSETS
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/lib.sh"

@@ -1,6 +1,185 @@
 # shellcheck shell=bash
 # Helpers for the tests that start the real game. Source it; the caller sets -euo pipefail.
 
+# ---------------------------------------------------------------------------------------------
+# Ending what a test started
+
+# However a script ends (done, failed, an error under set -e, Ctrl-C or a kill), one trap ends the
+# processes it started in the background (an xdotool among them could press a key again), lets go
+# of the keys it still holds down, ends the game and waits for them all, then runs the functions
+# added with at_exit, the last added first: a folder is removed only once nothing writes into it. A
+# script adds to it rather than setting a trap of its own, which would replace it. (A SIGKILL, as
+# ctest's timeout sends to the whole tree, leaves no chance for any of this; the X server goes with
+# it, and the game with its display.)
+held_keys=()
+started_pids=()
+exit_functions=()
+
+# at_exit FUNCTION: runs FUNCTION when the script ends, before those added earlier.
+at_exit() {
+  exit_functions=("$1" "${exit_functions[@]}")
+}
+
+end_of_script() {
+  exit_status=$?
+  # A second Ctrl-C must not cut the cleaning up short: it waits a few seconds at most.
+  trap '' INT TERM HUP
+  local pid function
+  for pid in "${started_pids[@]}"; do
+    end_process "$pid" 10
+  done
+  let_go_of_held_keys
+  end_game
+  for function in "${exit_functions[@]}"; do
+    "$function" || true
+  done
+  exit "$exit_status"
+}
+trap end_of_script EXIT
+# Exiting runs the EXIT trap; the codes are the shell's own for those signals.
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# end_process PID [GRACE]: asks the process to end (SIGTERM), gives it GRACE seconds (5 by default)
+# before killing it, and waits for it. The script's own children only: others cannot be waited for.
+end_process() {
+  local pid=$1 tenths=$((${2:-5} * 10))
+  if kill -TERM "$pid" 2> /dev/null; then
+    while ((tenths-- > 0)) && kill -0 "$pid" 2> /dev/null; do
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2> /dev/null || true
+  fi
+  wait "$pid" 2> /dev/null || true
+}
+
+# end_at_exit PID: a process started in the background, ended with the script unless forgotten
+# first (forget_process PID, once it has ended).
+end_at_exit() {
+  started_pids+=("$1")
+}
+
+forget_process() {
+  local pid others=()
+  for pid in "${started_pids[@]}"; do
+    [[ $pid == "$1" ]] || others+=("$pid")
+  done
+  started_pids=("${others[@]}")
+}
+
+# run_and_wait COMMAND...: runs COMMAND in the background and waits for it, so that a signal to the
+# script is taken at once, not only after a long COMMAND (another test script, ctest) has ended:
+# COMMAND is then ended too. Returns COMMAND's exit code.
+run_and_wait() {
+  "$@" &
+  local pid=$! code=0
+  end_at_exit "$pid"
+  wait "$pid" || code=$?
+  forget_process "$pid"
+  return "$code"
+}
+
+# end_game: ends the game if it still runs, and waits for it. Under Wine the process is that of
+# "wine vintrel.exe", which is the Windows game itself: Wine ends it on SIGTERM.
+end_game() {
+  [[ -n ${game_pid:-} ]] || return 0
+  end_process "$game_pid"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Holding keys down
+
+# press_keys KEY...: presses the keys down, in one xdotool, until release_keys lets go of them; the
+# end of the script lets go of those still held, so that no key stays down in the X server.
+press_keys() {
+  (($# > 0)) || return 0
+  held_keys+=("$@")
+  local key arguments=()
+  for key in "$@"; do
+    arguments+=(keydown "$key")
+  done
+  xdotool "${arguments[@]}"
+}
+
+# release_keys KEY...: lets go of the keys, in one xdotool.
+release_keys() {
+  (($# > 0)) || return 0
+  local key arguments=()
+  for key in "$@"; do
+    arguments+=(keyup "$key")
+  done
+  xdotool "${arguments[@]}"
+  forget_keys "$@"
+}
+
+# forget_keys KEY...: the keys are no longer held (something else let go of them).
+forget_keys() {
+  local key gone others=()
+  for key in "${held_keys[@]}"; do
+    for gone in "$@"; do
+      [[ $key != "$gone" ]] || continue 2
+    done
+    others+=("$key")
+  done
+  held_keys=("${others[@]}")
+}
+
+# Letting go of a key that is not down does nothing: the X server drops such a release.
+let_go_of_held_keys() {
+  ((${#held_keys[@]} > 0)) || return 0
+  echo "letting go of the keys still held: ${held_keys[*]}"
+  release_keys "${held_keys[@]}" 2> /dev/null || true
+}
+
+# sanitizer_reports: prints what AddressSanitizer or UndefinedBehaviorSanitizer reported of the game
+# started last: in its standard error, or, when ASAN_OPTIONS or UBSAN_OPTIONS give a log_path, in the
+# file they write there for its process (LOG_PATH.PID). Prints nothing when they reported nothing.
+sanitizer_reports() {
+  grep -E 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$work/game.stderr" || true
+  local options path
+  for options in "${ASAN_OPTIONS:-}" "${UBSAN_OPTIONS:-}"; do
+    path=$(tr ':,' '\n' <<< "$options" | sed -n 's/^log_path=//p' | tail -n 1)
+    [[ -z $path || $path == stderr || $path == stdout || ! -e $path.$game_pid ]] || cat "$path.$game_pid"
+  done
+}
+
+# hold_key KEY SECONDS: holds KEY down for about that long. One xdotool does both, so that starting
+# a second one on a busy machine does not make the hold longer.
+hold_key() {
+  held_keys+=("$1")
+  xdotool keydown "$1" sleep "$2" keyup "$1"
+  forget_keys "$1"
+}
+
+# keys_in_background KEY... -- XDOTOOL_ARGUMENT...: one xdotool in the background presses and lets
+# go of the KEYs on its own timing while the script goes on; sets keys_pid. Until wait_for_keys
+# the KEYs count as held, and that xdotool is ended with the script.
+keys_in_background() {
+  background_keys=()
+  while [[ $1 != -- ]]; do
+    background_keys+=("$1")
+    shift
+  done
+  shift
+  held_keys+=("${background_keys[@]}")
+  xdotool "$@" &
+  keys_pid=$!
+  end_at_exit "$keys_pid"
+}
+
+# wait_for_keys: waits for the xdotool of keys_in_background to end; returns its exit code.
+wait_for_keys() {
+  local code=0
+  wait "$keys_pid" || code=$?
+  forget_process "$keys_pid"
+  forget_keys "${background_keys[@]}"
+  return "$code"
+}
+
+# ---------------------------------------------------------------------------------------------
+# Running the tests
+
 # Runs the rest of the calling script inside its own virtual X server of the given size (WIDTHxHEIGHT).
 # The tests run side by side, and xvfb-run -a takes the first free display number without a lock:
 # starting the search at a random number keeps two tests that start together from taking the same.
@@ -32,7 +211,7 @@ finish() {
 wait_for_window() {
   local deadline=$((SECONDS + 30)) window
   while ((SECONDS < deadline)); do
-    window=$(timeout $((deadline - SECONDS)) xdotool search --sync --onlyvisible --name '^Vintrel$' 2> /dev/null |
+    window=$(timeout "$(seconds_until "$deadline")" xdotool search --sync --onlyvisible --name '^Vintrel$' 2> /dev/null |
              head -n 1) || true
     if [[ -n $window ]]; then
       echo "$window"
@@ -55,6 +234,13 @@ wait_for_exit() {
     fi
     sleep 0.1
   done
+}
+
+# seconds_until DEADLINE: the whole seconds left until DEADLINE (a value of SECONDS), at least 1:
+# the second may tick between a look at the deadline and this, and "timeout 0" means no limit at all.
+seconds_until() {
+  local left=$(($1 - SECONDS))
+  echo $((left < 1 ? 1 : left))
 }
 
 # poll_until SECONDS CHECK [ARGUMENTS...]: runs CHECK, which takes a fresh screenshot and looks at
@@ -85,20 +271,30 @@ is_below() {
 # ---------------------------------------------------------------------------------------------
 # Starting, keeping and ending the game
 
-# Makes a scratch folder in $work holding a link to the assets, and removes it at the end unless a
-# check failed: then its pictures are kept for a look and their place is printed.
+# make_work_folder ASSETS: makes a scratch folder $work holding a link to the assets (see
+# make_scratch_folder).
 make_work_folder() {
-  local assets=$1
-  work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-e2e.XXXXXX")
-  ln -s "$assets" "$work/Assets"
-  trap 'keep_or_remove_work_folder' EXIT
+  make_scratch_folder e2e
+  ln -s "$1" "$work/Assets"
+}
+
+# make_scratch_folder NAME: makes the folder $work in the temporary folder. Its pictures, captures
+# and Wine prefixes fill hundreds of megabytes, so it is removed when the script ends, however it
+# ends; with VINTREL_KEEP_TEST_FILES=1 it is kept to look at, and its place is printed.
+make_scratch_folder() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-$1.XXXXXX")
+  at_exit keep_or_remove_work_folder
 }
 
 keep_or_remove_work_folder() {
-  if [[ $failures -gt 0 || -n "${VINTREL_E2E_KEEP:-}" ]]; then
-    echo "pictures kept in $work"
-  else
-    rm -rf "$work"
+  [[ -n ${work:-} && -d $work ]] || return 0
+  if [[ ${VINTREL_KEEP_TEST_FILES:-} == 1 ]]; then
+    echo "test files kept in $work"
+    return
+  fi
+  rm -rf "$work"
+  if [[ $failures -gt 0 || ${exit_status:-0} -ne 0 ]]; then
+    echo "test files removed; VINTREL_KEEP_TEST_FILES=1 keeps them for a look"
   fi
 }
 
@@ -109,7 +305,7 @@ start_game() {
   game_pid=$!
   if ! wait_for_window > /dev/null; then
     fail "no window titled Vintrel appeared"
-    kill "$game_pid" 2> /dev/null || true
+    end_game
     finish
   fi
   wait_for_first_frame
@@ -132,17 +328,11 @@ quit_game() {
   wait_for_exit "$game_pid"
   if [[ $exit_code == running ]]; then
     fail "still running after Escape"
-    kill "$game_pid"
+    end_game
     return
   fi
   [[ $exit_code -eq 0 ]] || fail "exit code $exit_code after Escape"
   [[ ! -s "$work/game.stdout" ]] || fail "the game printed '$(cat "$work/game.stdout")'"
-}
-
-# hold_key KEY SECONDS: holds KEY down for about that long. One xdotool does both, so that starting
-# a second one on a busy machine does not make the hold longer.
-hold_key() {
-  xdotool keydown "$1" sleep "$2" keyup "$1"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -287,7 +477,7 @@ game_lost() {
 wait_for_first_frame() {
   if ! poll_until 30 shows_colour; then
     fail "the game drew nothing in colour within 30 s of showing its window"
-    [[ -z ${game_pid:-} ]] || kill "$game_pid" 2> /dev/null || true
+    end_game
     finish
   fi
 }

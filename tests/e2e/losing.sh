@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Leaves the real game alone until the snowmen's sugar sticks have put out all of the wheel's bulbs:
-# "Dream Over" must appear and the picture must turn gray, but for the snow and the sled's trail,
-# while the game keeps running (the snow still falls, the sled still flies), and Escape must still
-# end it with exit code 0.
+# Leaves the real game alone until the snowmen's sugar sticks have put out all of the wheel's bulbs,
+# within 150 s: "Dream Over" must appear and the picture must turn gray, while the game keeps
+# running (the picture still moves on, and flown with W and D the sled still leaves its trail of
+# sparks, which keep their colours), and Escape must still end it with exit code 0, printing nothing.
 # Usage: losing.sh GAME ASSETS
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
@@ -83,9 +83,9 @@ trail_seen() {
 }
 require_game_running
 sparks_before=$(trail_sparks "$work/gray-later.ppm")
-xdotool keydown W keydown D
+press_keys W D
 poll_until 20 trail_seen || true
-xdotool keyup D keyup W
+release_keys D W
 echo "trail sparks in colour: $sparks_before before flying, $sparks while flying"
 [[ $sparks_before -lt 30 ]] || fail "orange or yellow pixels above the wheel in the gray picture"
 [[ $sparks -ge 120 ]] || fail "no trail of coloured sparks behind the sled in the gray picture"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Presses Santa's sled against the borders of the real game for a long while. It starts at (0, -400)
-# pointing up: W held for 12 s flies it into the top border (520 px above the centre), where it must
-# stay, pressing on it; then W and D held together for 13 s fly it round in small circles beside it,
-# now and then bouncing off it. All the while the game must run on; the sled must still be on the
-# screen after the first 12 s and at the end; and Escape must end the game cleanly: exit code 0,
-# nothing printed, and no sanitizer report (the test is also run against a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer).
+# pointing up: W held for 12 s flies it into the top border (520 px above the centre) and presses it
+# there; then W and D held together for 13 s fly it round in small circles beside it, now and then
+# bouncing off it. All the while the game must run on; the sled must still be on the screen after
+# the first 12 s and at the end; and Escape must end the game cleanly: exit code 0, nothing printed,
+# and no sanitizer report, on standard error or in the report file a log_path in ASAN_OPTIONS or
+# UBSAN_OPTIONS names (the test is also run against a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer).
 # Usage: sled-borders.sh GAME ASSETS
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
@@ -72,10 +73,10 @@ press() {
   run=$work/$1
   mkdir -p "$run"
   start_game "$game"
-  xdotool keydown Left keydown Up keydown W
+  press_keys Left Up W
   hold_for 720
   look_for_sled pressed "pressed against the top border for 12 s" || { let_go; lost; return 1; }
-  xdotool keydown D
+  press_keys D
   hold_for 780
   look_for_sled circled "after 13 s more of circling beside it" || { let_go; lost; return 1; }
   let_go
@@ -83,7 +84,7 @@ press() {
 }
 
 let_go() {
-  xdotool keyup D keyup W keyup Up keyup Left
+  release_keys D W Up Left
 }
 
 # lost: ends a game the snowmen have won.
@@ -92,12 +93,13 @@ lost() {
   quit_cleanly
 }
 
-# quit_cleanly: Escape must end the game with exit code 0, nothing printed, and no sanitizer report.
+# quit_cleanly: Escape must end the game with exit code 0, nothing printed, and no sanitizer report
+# (of a sanitizer build), whether on standard error or in a report file.
 quit_cleanly() {
   quit_game
-  if grep -E 'AddressSanitizer|LeakSanitizer|runtime error' "$work/game.stderr"; then
-    fail "the game reported memory errors, leaks or undefined behaviour (above)"
-  fi
+  local reports
+  reports=$(sanitizer_reports)
+  [[ -z $reports ]] || fail "the sanitizers reported memory errors, leaks or undefined behaviour:"$'\n'"$reports"
 }
 
 # Should the snowmen win, another game, up to three; but not after a failure, which says enough.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Flies Santa's sled in the real game. It starts above the wheel, 400 px from the centre (in the
-# shield's rings, 300 to 450 px out), pointing up: A must turn it counterclockwise and D clockwise;
-# turned round, W must fly it down onto the wheel (it bounces off the rim), leaving a trail of
-# yellow and orange sparks, and S, pressed on the way, must build a tile of ice in the rings.
+# Flies Santa's sled in the real game. It must start above the wheel, 400 px from the centre (in the
+# shield's rings, 300 to 450 px out); A must turn it counterclockwise and D clockwise; turned round to
+# point down at the wheel, W must fly it away from its start, leaving a trail of yellow and orange
+# sparks, and S, pressed on the way, must build a tile of ice in the rings. Escape must end each game
+# with exit code 0, printing nothing.
 # Usage: sled.sh GAME ASSETS
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
@@ -202,13 +203,13 @@ fly() {
   # sled would be gone: pushed onto the round wheel it slides off sideways.) One xdotool holds the
   # keys, to keep to those times; pictures are taken meanwhile, three at least, as the trail's sparks
   # glow for a second or two after.
-  xdotool keydown W sleep 0.35 keydown S sleep 1 keyup S keyup W &
-  local keys=$! shot=0
-  while kill -0 "$keys" 2> /dev/null || ((shot < 3)); do
+  keys_in_background W S -- keydown W sleep 0.35 keydown S sleep 1 keyup S keyup W
+  local shot=0
+  while kill -0 "$keys_pid" 2> /dev/null || ((shot < 3)); do
     shot=$((shot + 1))
     take_screenshot "$run/flying-$shot.ppm"
   done
-  wait "$keys"
+  wait_for_keys
   let_game_time_pass 90 "$run/landed.ppm" || fail "the game clock stood still after the flight"
   require_game_running
   take_still_screenshot "$run/built.ppm"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real game with damaged copies of its assets: it must report the first broken file on
-# standard output, open no window, not wait for a key when nobody is at a terminal, and exit with 0.
+# standard output, open no window, not wait for a key when nobody is at a terminal (it must end
+# within 60 s), and exit with 0. At a terminal it must wait for Enter after the report.
 # Usage: startup-failures.sh GAME ASSETS
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
@@ -8,8 +9,7 @@ run_inside_xvfb 1920x1080 "$0" "$@"
 
 game=$1
 assets=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_work_folder "$assets"
 
 cannon='Failed to load resource "[FromFile] Assets/Texture/Cannon.png"'
 font='Failed to load resource "[FromFile] Assets/Font/Wonderland.ttf"'
@@ -37,11 +37,13 @@ check_case() {
   # once it has reported a second: the X server sends a client its events in order.
   xev -root -event substructure -event property > "$dir/windows" &
   local watcher=$!
+  end_at_exit "$watcher"
   poll_until 30 marked "$dir/windows" 1 || fail "$name: the window watcher did not start"
   local code=0
   (cd "$dir" && exec timeout 60 "$game" < /dev/null > stdout 2> stderr) || code=$?
   poll_until 30 marked "$dir/windows" 2 || fail "$name: the window watcher fell silent"
-  kill "$watcher"
+  end_process "$watcher"
+  forget_process "$watcher"
 
   [[ $code -eq 0 ]] || fail "$name: exit code $code (124 means it hung); it said: $(tail -n 3 "$dir/stderr")"
   ! grep -q MapNotify "$dir/windows" || fail "$name: a window was shown"
@@ -66,6 +68,7 @@ check_waits_for_enter_at_a_terminal() {
   mkfifo "$dir/keyboard"
   (cd "$dir" && exec timeout 60 script -qefc "$game" /dev/null < keyboard > stdout) &
   local pid=$!
+  end_at_exit "$pid"
   exec 3> "$dir/keyboard"
   if poll_until 30 grep -qF "EXCEPTION: $first_texture" "$dir/stdout"; then
     sleep 2
@@ -76,6 +79,8 @@ check_waits_for_enter_at_a_terminal() {
   echo >&3
   exec 3>&-
   wait_for_exit "$pid"
+  end_process "$pid"
+  forget_process "$pid"
   [[ $exit_code == 0 ]] || fail "terminal: exit code $exit_code"
   grep -qF "EXCEPTION: $first_texture" "$dir/stdout" || fail "terminal: printed '$(cat "$dir/stdout")'"
 }

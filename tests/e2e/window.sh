@@ -19,20 +19,20 @@ screen_background "$assets" "$work/background.ppm"
 check_quit() {
   local name=$1 quit=$2
   (cd "$work" && exec "$game" < /dev/null > "$work/$name.stdout" 2> "$work/$name.stderr") &
-  local pid=$!
+  game_pid=$!
   if ! wait_for_window > /dev/null; then
     fail "$name: no window titled Vintrel appeared"
-    kill "$pid"
+    end_game
     return
   fi
   wait_for_first_frame
   check_display "$name"
 
   eval "$quit"
-  wait_for_exit "$pid"
+  wait_for_exit "$game_pid"
   if [[ $exit_code == running ]]; then
     fail "$name: still running after '$quit'"
-    kill "$pid"
+    end_game
     return
   fi
   [[ $exit_code -eq 0 ]] || fail "$name: exit code $exit_code"

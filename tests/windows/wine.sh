@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
-# Tests the Windows build under Wine, on a virtual 1920 x 1080 screen, from the player's zip unpacked
-# into a fresh folder: the zip holds the game, OpenAL32.dll, the assets and the licences; vintrel.exe
+# Tests the Windows build under Wine, on a virtual 1920 x 1080 screen, from the player's zip of this
+# build (named as its CPack configuration says; missing, it fails) unpacked into a fresh folder: the
+# zip holds the game, OpenAL32.dll, the assets and the licences; vintrel.exe
 # is a console program with an icon and version information that needs no MinGW DLL; it shows the
 # whole game and ends with exit code 0 on Escape; with Cannon.png missing it prints the Linux failure
 # report and waits for a key, as "pause" does; it passes the Linux end-to-end tests that turn the wheel,
-# fire, fly the sled and watch the waves. Then the cross-built tests run under Wine (ctest).
+# fire, fly the sled and watch the waves. Then the cross-built tests run under Wine (ctest), and
+# must be there: a build without them fails.
 # Usage: wine.sh BUILD_DIR, a folder made by scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/../e2e/lib.sh"
 run_inside_xvfb 1920x1080 "$0" "$@"
 
 build=$(readlink -f "$1")
-zip=$(find "$build" -maxdepth 1 -name 'vintrel-*-windows-x86_64.zip')
-work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-wine.XXXXXX")
+make_scratch_folder wine
 use_screen 1920x1080
+# Debian's Wine server makes a folder of its own in TMPDIR and leaves it there once ended; the
+# end-to-end scripts make theirs there too: inside the scratch folder, they all go with it.
+export TMPDIR=$work
 
 # A Wine of its own, quiet, that offers to install neither Mono nor Gecko. Without a sound card OpenAL
 # Soft plays through its silent back-end, as in the Linux tests.
@@ -29,9 +33,29 @@ start_wine() {
   wine cmd /c exit < /dev/null > /dev/null 2>&1
 }
 
-end_wine_and_keep_or_remove_work_folder() {
-  wineserver --kill || true
-  keep_or_remove_work_folder
+# Ends every Windows program of this Wine and its server, and waits for the server to be gone: only
+# then may its prefix be removed. Runs before the scratch folder is removed (see at_exit).
+end_wine() {
+  [[ -d $WINEPREFIX ]] || return 0
+  wineserver --kill 2> /dev/null || true
+  timeout 30 wineserver --wait 2> /dev/null || true
+}
+
+# The zip cpack made of this build: its name is taken from the build's CPack configuration, as the
+# folder may also hold zips of other versions, made before.
+find_zip() {
+  local name
+  name=$(sed -n 's/^set(CPACK_PACKAGE_FILE_NAME "\(.*\)")$/\1/p' "$build/CPackConfig.cmake" 2> /dev/null) || true
+  if [[ -z $name ]]; then
+    fail "no CPACK_PACKAGE_FILE_NAME in $build/CPackConfig.cmake: not a build folder?"
+    finish
+  fi
+  zip=$build/$name.zip
+  if [[ ! -f $zip ]]; then
+    fail "no $zip: cpack has not made the zip of this build"
+    finish
+  fi
+  echo "testing $zip"
 }
 
 # unpack NAME: unpacks the zip into $work/NAME and prints the folder the game is in.
@@ -83,7 +107,7 @@ check_window() {
   game_pid=$!
   if ! wait_for_window > /dev/null; then
     fail "no window titled Vintrel appeared"
-    kill "$game_pid" 2> /dev/null || true
+    end_game
     return
   fi
   wait_for_first_frame
@@ -117,6 +141,7 @@ check_startup_failure() {
   mkfifo "$work/keyboard"
   (cd "$game" && exec timeout 60 wine vintrel.exe < "$work/keyboard" > "$work/failure.stdout" 2> /dev/null) &
   local pid=$!
+  end_at_exit "$pid"
   exec 3> "$work/keyboard"
   if poll_until 30 grep -q 'Press any key' "$work/failure.stdout"; then
     sleep 2
@@ -127,6 +152,8 @@ check_startup_failure() {
   fi
   exec 3>&-
   wait_for_exit "$pid"
+  end_process "$pid"
+  forget_process "$pid"
   [[ $exit_code == 0 ]] || fail "startup failure: exit code $exit_code once input was closed"
   printf 'EXCEPTION: Failed to load resource "[FromFile] Assets/Texture/Cannon.png"\r\n\r\n' > "$work/expected"
   head -c "$(stat -c %s "$work/expected")" "$work/failure.stdout" | cmp -s - "$work/expected" ||
@@ -141,22 +168,24 @@ play_end_to_end() {
   chmod +x "$work/vintrel-under-wine"
   for name in turning firing wave sled sled-borders; do
     echo "e2e.$name under Wine:"
-    "$(dirname "$(readlink -f "$0")")/../e2e/$name.sh" "$work/vintrel-under-wine" "$game/Assets" ||
+    run_and_wait "$(dirname "$(readlink -f "$0")")/../e2e/$name.sh" "$work/vintrel-under-wine" "$game/Assets" ||
       fail "e2e.$name under Wine"
   done
 }
 
 # The cross-built tests, by ctest under Wine: unit, asset, display and audio tests, in this server's
-# virtual screen. They find OpenAL32.dll in the dependency prefix, through WINEPATH.
+# virtual screen. They find OpenAL32.dll in the dependency prefix, through WINEPATH. A build made
+# without its tests has none to run: that fails too, rather than passing with nothing tested.
 run_tests() {
-  local dll
+  local dll folder
   dll=$(sed -n 's/^OPENAL_DLL:FILEPATH=//p' "$build/CMakeCache.txt")
-  (cd "$build" && WINEPATH=$(winepath -w "$(dirname "$dll")") ctest --output-on-failure -j 2) ||
+  folder=$(winepath -w "$(dirname "$dll")")
+  WINEPATH=$folder run_and_wait ctest --test-dir "$build" --output-on-failure --no-tests=error -j 2 ||
     fail "the tests under Wine"
 }
 
-trap end_wine_and_keep_or_remove_work_folder EXIT
-[[ -n $zip ]] || { fail "no zip in $build"; finish; }
+at_exit end_wine
+find_zip
 start_wine
 game=$(unpack window)
 check_contents "$game"
