@@ -265,7 +265,26 @@ picture_difference() {
 
 # Whether the first number is below the second.
 is_below() {
-  awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value < limit) }'
+  compare_numbers "$1" '<' "$2"
+}
+
+# Whether the first number is at least the second.
+is_at_least() {
+  compare_numbers "$1" '>=' "$2"
+}
+
+# compare_numbers VALUE OPERATOR LIMIT, OPERATOR < or >=: whether it holds. A value that is no number
+# (an empty reading, "nan", an error message) makes it fail, with a word on standard error: compared
+# as text, it could pass.
+compare_numbers() {
+  awk -v value="$1" -v operator="$2" -v limit="$3" 'BEGIN {
+    number = "^[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][-+]?[0-9]+)?$"
+    if (value !~ number || limit !~ number) {
+      printf "not a number to compare: \"%s\" %s \"%s\"\n", value, operator, limit > "/dev/stderr"
+      exit 2
+    }
+    exit !(operator == "<" ? value + 0 < limit + 0 : value + 0 >= limit + 0)
+  }'
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -623,11 +642,6 @@ mean_saturation() {
 screen_background() {
   local assets=$1 out=$2
   convert "$assets/Texture/Background.png" -resize "${screen_width}x${screen_height}!" -alpha off "$out"
-}
-
-# Whether the first number is at least the second.
-is_at_least() {
-  awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value >= limit) }'
 }
 
 # region_difference A B GEOMETRY: the normalised root-mean-square difference of two pictures within

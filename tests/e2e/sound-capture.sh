@@ -93,11 +93,13 @@ leave_alone() {
 # it into the top right corner, far outside the safe zone, where it strikes both borders and thrust
 # then holds it: the alarm sounds from then on, over the second wave's first throws at 30 s.
 play_busy() {
-  xdotool keydown Up keydown Left keydown S
+  press_keys Up Left S
   sleep 15
-  xdotool keyup S keydown D sleep 0.2 keyup D keydown W
+  release_keys S
+  hold_key D 0.2
+  press_keys W
   sleep "$(awk -v s="$1" 'BEGIN { print s - 15.2 }')"
-  xdotool keyup W keyup Left keyup Up
+  release_keys W Left Up
 }
 
 # template NAME FILE FROM LENGTH: LENGTH s of FILE from FROM s, as a mono float template.

@@ -125,7 +125,7 @@ main() {
   run_inside_xvfb 1920x1080 "$script" "$@"
   deb=$(readlink -f "$1")
   work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-package.XXXXXX")
-  trap end EXIT
+  at_exit end
   # Without a sound card OpenAL Soft plays through its silent back-end, as in the other tests.
   export ALSOFT_DRIVERS=null
   # xvfb-run's cookie lies in a /tmp the throwaway root need not share; the work folder it shares.
