@@ -13,11 +13,15 @@ SoundPlayer::SoundPlayer()
     loadMusic(MusicId::Loop1, "loop1.ogg");
 }
 
-void SoundPlayer::playMusic(MusicId id) { play(musicBuffers[id]); }
+void SoundPlayer::playMusic(MusicId id) { start(buffer(id)); }
 
-void SoundPlayer::playSound(SoundId id) { play(soundBuffers[id]); }
+void SoundPlayer::playSound(SoundId id) { start(buffer(id)); }
 
 const std::list<sf::Sound>& SoundPlayer::liveSounds() const { return sounds; }
+
+const sf::SoundBuffer& SoundPlayer::buffer(MusicId id) const { return musicBuffers[id]; }
+
+const sf::SoundBuffer& SoundPlayer::buffer(SoundId id) const { return soundBuffers[id]; }
 
 void SoundPlayer::loadMusic(MusicId id, const std::string& fileName)
 {
@@ -29,7 +33,7 @@ void SoundPlayer::loadSound(SoundId id, const std::string& fileName)
     soundBuffers.acquire(id, thor::Resources::fromFile<sf::SoundBuffer>("Assets/Sound/" + fileName));
 }
 
-void SoundPlayer::play(const sf::SoundBuffer& buffer)
+void SoundPlayer::start(const sf::SoundBuffer& buffer)
 {
     // Every finished sound goes, wherever it stands: the audio device has only so many sources, and a
     // long music track at the front must not keep the effects behind it alive.

@@ -22,17 +22,23 @@ public:
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
-    // Virtual so that tests can listen to what the game plays.
     virtual void playMusic(MusicId id);
     virtual void playSound(SoundId id);
 
     /// The sounds started and not yet discarded, oldest first.
     const std::list<sf::Sound>& liveSounds() const;
 
+protected:
+    const sf::SoundBuffer& buffer(MusicId id) const;
+    const sf::SoundBuffer& buffer(SoundId id) const;
+
+    /// Starts a new sound on the buffer: the one step that reaches the audio device. Virtual so that
+    /// tests can record what a player would hear, the player's every decision before it made.
+    virtual void start(const sf::SoundBuffer& buffer);
+
 private:
     void loadMusic(MusicId id, const std::string& fileName);
     void loadSound(SoundId id, const std::string& fileName);
-    void play(const sf::SoundBuffer& buffer);
 
     thor::ResourceHolder<sf::SoundBuffer, SoundId> soundBuffers;
     thor::ResourceHolder<sf::SoundBuffer, MusicId> musicBuffers;

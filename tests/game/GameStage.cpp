@@ -11,8 +11,7 @@ namespace
 RecordingSoundPlayer& sharedSounds()
 {
     static RecordingSoundPlayer player;
-    player.sounds.clear();
-    player.music.clear();
+    player.forget();
     return player;
 }
 
@@ -23,22 +22,24 @@ unsigned long seeded(unsigned long seed)
 }
 } // namespace
 
-void RecordingSoundPlayer::playMusic(MusicId id)
-{
-    SoundPlayer::playMusic(id);
-    music.push_back(id);
-}
-
-void RecordingSoundPlayer::playSound(SoundId id)
-{
-    SoundPlayer::playSound(id);
-    sounds.push_back(id);
-}
-
 int RecordingSoundPlayer::count(SoundId id) const
 {
-    return static_cast<int>(std::count(sounds.begin(), sounds.end(), id));
+    return static_cast<int>(std::count(started.begin(), started.end(), &buffer(id)));
 }
+
+std::vector<MusicId> RecordingSoundPlayer::music() const
+{
+    std::vector<MusicId> tracks;
+    for (const sf::SoundBuffer* sound : started)
+        for (const MusicId track : {MusicId::Intro1, MusicId::Loop1})
+            if (sound == &buffer(track))
+                tracks.push_back(track);
+    return tracks;
+}
+
+void RecordingSoundPlayer::forget() { started.clear(); }
+
+void RecordingSoundPlayer::start(const sf::SoundBuffer& buffer) { started.push_back(&buffer); }
 
 GameStage::GameStage(unsigned long seed)
 : sounds((seeded(seed), sharedSounds()))

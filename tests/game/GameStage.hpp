@@ -8,17 +8,21 @@
 #include <string>
 #include <vector>
 
-/// Plays what the game asks for, as the game's own player does, and remembers what it played.
+/// Records the sounds the game's sound player starts instead of starting them: every decision of the
+/// player is made, and a test sees what a player would hear. The steps of a test come far faster than
+/// real time, and as many sounds playing at once would run the audio device out of sources.
 class RecordingSoundPlayer : public SoundPlayer
 {
 public:
-    void playMusic(MusicId id) override;
-    void playSound(SoundId id) override;
-
     int count(SoundId id) const;
+    /// The music tracks started, in order.
+    std::vector<MusicId> music() const;
+    void forget();
 
-    std::vector<SoundId> sounds;
-    std::vector<MusicId> music;
+private:
+    void start(const sf::SoundBuffer& buffer) override;
+
+    std::vector<const sf::SoundBuffer*> started;
 };
 
 /// A fresh world for one test, in a window and scene of its own, sharing the assets loaded once per

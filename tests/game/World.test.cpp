@@ -129,17 +129,17 @@ INSTANTIATE_TEST_SUITE_P(Edges, WorldPlayArea,
 TEST(World, LoopMusicStartsInUpdate1651AndThenEvery3285)
 {
     GameStage stage;
-    EXPECT_EQ(stage.sounds.music, std::vector<MusicId>{MusicId::Intro1});
+    EXPECT_EQ(stage.sounds.music(), std::vector<MusicId>{MusicId::Intro1});
 
     stage.world.gameOver = true; // no waves: this runs for 80 seconds of game time
     stage.step(1650);
-    EXPECT_EQ(stage.sounds.music.size(), 1u);
+    EXPECT_EQ(stage.sounds.music().size(), 1u);
     stage.step(1);
-    EXPECT_EQ(stage.sounds.music, (std::vector<MusicId>{MusicId::Intro1, MusicId::Loop1}));
+    EXPECT_EQ(stage.sounds.music(), (std::vector<MusicId>{MusicId::Intro1, MusicId::Loop1}));
     stage.step(3284);
-    EXPECT_EQ(stage.sounds.music.size(), 2u);
+    EXPECT_EQ(stage.sounds.music().size(), 2u);
     stage.step(1);
-    EXPECT_EQ(stage.sounds.music, (std::vector<MusicId>{MusicId::Intro1, MusicId::Loop1, MusicId::Loop1}));
+    EXPECT_EQ(stage.sounds.music(), (std::vector<MusicId>{MusicId::Intro1, MusicId::Loop1, MusicId::Loop1}));
 }
 
 TEST(World, GameEndsInTheStepTheWheelFallsBelowOneAndStaysOver)
