@@ -3,9 +3,10 @@
 # WAV file (32-bit float stereo, 44.1 kHz) instead of a sound card, with its output limiter off, so
 # that a mix over full scale shows as samples over 1 rather than being held at 0 dBFS. Two games:
 #  - left alone for 86 s: the sound never drops under -60 dBFS for more than 20 ms, from 1 s after
-#    the first sound to the end; the loop track begins 1651 steps (27.516 s) after the intro's
-#    onset, and again 3285 steps later, each within 60 ms; the music, at the gain it is found to
-#    play at, is at -26 +- 1 LUFS integrated; and nothing is heard as a cannon shot or a bounce;
+#    the first sound to half a second before the game quits; the loop track begins 1651 steps
+#    (27.516 s) after the intro's onset, and again 3285 steps later, each within 60 ms; the music,
+#    at the gain it is found to play at, is at -26 +- 1 LUFS integrated; and nothing is heard as a
+#    cannon shot or a bounce;
 #  - busy for 62 s: Up and Left held (the cannon fires every 25 steps as the wheel turns), S held
 #    for 15 s, then the sled turned right a little and flown with W into the top right corner, where
 #    it strikes the borders and the alarm sounds, while the snowmen throw, all of a wave at once as
@@ -140,12 +141,12 @@ first_sound() {
     END { if (found) printf "%.5f\n", (found - 1) / rate; else print "none" }'
 }
 
-# silences NAME FROM: prints "LONGEST_MS AT COUNT": the longest stretch from FROM s to the end in
+# silences NAME FROM TO: prints "LONGEST_MS AT COUNT": the longest stretch from FROM to TO s in
 # which both channels stay under -60 dBFS, where it starts (s), and how many such stretches last
 # more than 20 ms.
 silences() {
-  frames "$1" | awk -v rate="$rate" -v from="$2" '
-    NR <= from * rate { next }
+  frames "$1" | awk -v rate="$rate" -v from="$2" -v to="$3" '
+    NR <= from * rate || NR > to * rate { next }
     {
       a = $1 < 0 ? -$1 : $1; b = $2 < 0 ? -$2 : $2
       if (a < 0.001 && b < 0.001) { if (!run) start = NR - 1; run++; next }
@@ -220,8 +221,10 @@ length=$(seconds idle)
 start=$(first_sound idle)
 [[ $start != none ]] || { fail "left alone: the capture of $length s is silent"; finish; }
 echo "left alone: a capture of $length s; the first sound at $start s"
-read -r longest at count < <(silences idle "$(awk -v s="$start" 'BEGIN { print s + 1 }')")
-echo "left alone: the longest silence (under -60 dBFS) from 1 s after the first sound lasts $longest ms; $count last over 20 ms"
+# The capture ends with a few ms of silence as the game quits: those are left out.
+read -r longest at count < <(silences idle "$(awk -v s="$start" 'BEGIN { print s + 1 }')" \
+  "$(awk -v l="$length" 'BEGIN { print l - 0.5 }')")
+echo "left alone: the longest silence (under -60 dBFS) from 1 s after the first sound to 0.5 s before the end lasts $longest ms; $count last over 20 ms"
 is_at_least 20 "$longest" || fail "left alone: $longest ms of silence at $at s ($count stretches over 20 ms)"
 
 # The intro's onset, found by a stretch from 2 s to 6 s into it, after the snowmen's first throws.

@@ -47,7 +47,8 @@ become_root() {
 # could not read the package), 1 when it failed itself; a crash or a missing lintian gives others.
 check_lintian() {
   local report status=0
-  report=$(lintian --fail-on error "$deb" 2>&1) || status=$?
+  # Its scratch files go into the work folder, which is removed: lintian leaves some behind.
+  report=$(TMPDIR=$work lintian --fail-on error "$deb" 2>&1) || status=$?
   report=$(grep -v '^running with root privileges' <<< "$report" || true)
   if [[ $status -ne 0 ]] && grep -q '^E:' <<< "$report"; then
     fail "lintian reports errors:"$'\n'"$report"
