@@ -308,6 +308,8 @@ make_scratch_folder() {
 keep_or_remove_work_folder() {
   [[ -n ${work:-} && -d $work ]] || return 0
   if [[ ${VINTREL_KEEP_TEST_FILES:-} == 1 ]]; then
+    # A test run through sudo gives them to the developer who asked for them.
+    [[ -z ${SUDO_UID:-} ]] || chown -R "$SUDO_UID:${SUDO_GID:-}" "$work"
     echo "test files kept in $work"
     return
   fi

@@ -104,19 +104,6 @@ end_part() {
   echo "$failures" > "$work/$1.failures"
 }
 
-# The files of a failed run would show what went wrong, but the pictures are large: they are kept
-# only when asked for.
-end() {
-  if [[ ${VINTREL_KEEP_TEST_FILES:-} == 1 ]]; then
-    # Run through sudo, they are given to the developer who asked for them.
-    [[ -z ${SUDO_UID:-} ]] || chown -R "$SUDO_UID:${SUDO_GID:-}" "$work"
-    echo "the test's files are kept in $work"
-  else
-    rm -rf "$work"
-    [[ $failures -eq 0 ]] || echo "VINTREL_KEEP_TEST_FILES=1 keeps the test's files for a look"
-  fi
-}
-
 main() {
   if [[ $# -ne 1 || ! -f $1 ]]; then
     echo "Usage: deb.sh PACKAGE.deb (as root or with sudo -n working); no package file '${1:-}'" >&2
@@ -125,8 +112,7 @@ main() {
   become_root "$@"
   run_inside_xvfb 1920x1080 "$script" "$@"
   deb=$(readlink -f "$1")
-  work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-package.XXXXXX")
-  at_exit end
+  make_scratch_folder package
   # Without a sound card OpenAL Soft plays through its silent back-end, as in the other tests.
   export ALSOFT_DRIVERS=null
   # xvfb-run's cookie lies in a /tmp the throwaway root need not share; the work folder it shares.
