@@ -184,9 +184,9 @@ decibels() {
   awk -v g="$1" 'BEGIN { printf "%.2f\n", 20 * log(g) / log(10) }'
 }
 
-# median_gain SOUND NAME THRESHOLD SEPARATION: the median gain of the places SOUND is heard.
+# median_gain: the median gain of the places listed on standard input ("SECONDS MATCH GAIN").
 median_gain() {
-  heard "$@" | awk '{ print $3 }' | sort -g | awk '{ g[n++] = $1 } END { print n ? g[int(n / 2)] : 0 }'
+  awk '{ print $3 }' | sort -g | awk '{ g[n++] = $1 } END { print n ? g[int(n / 2)] : 0 }'
 }
 
 # check_join WHICH EXPECTED: the loop track begins in the idle capture within 60 ms of EXPECTED s;
@@ -269,9 +269,14 @@ is_below "$busy_peak" 0 || fail "busy: the mix peaks at $busy_peak dBFS, over fu
 # Held, the cannon fires every 25 steps: some 140 shots in the capture. The sled strikes the
 # borders a few times before thrust holds it still in the corner; the alarm sounds four times a
 # second from soon after the start.
-shots=$(heard cannon busy "${threshold[cannon]}" 0.3 | wc -l)
-bounces=$(heard bounce busy "${threshold[bounce]}" 0.3 | wc -l)
-alarms=$(heard alarm busy "${threshold[alarm]}" 0.2 | wc -l)
+declare -A busy_heard=(
+  [cannon]=$(heard cannon busy "${threshold[cannon]}" 0.3)
+  [bounce]=$(heard bounce busy "${threshold[bounce]}" 0.3)
+  [alarm]=$(heard alarm busy "${threshold[alarm]}" 0.2)
+)
+shots=$(grep -c . <<< "${busy_heard[cannon]}" || true)
+bounces=$(grep -c . <<< "${busy_heard[bounce]}" || true)
+alarms=$(grep -c . <<< "${busy_heard[alarm]}" || true)
 echo "busy: $shots cannon shots, $bounces bounces and $alarms alarm beeps heard"
 ((shots >= 60)) || fail "busy: only $shots cannon shots heard, not the 60 or more a held Up fires"
 ((bounces >= 1)) || fail "busy: no bounce of the sled heard"
@@ -287,7 +292,7 @@ is_at_least "$copies" 3.5 || fail "busy: no wave began with four or more throws 
 # the gains found in a busy capture may be off by a few tenths.
 declare -A gain=([throw]=$one_throw)
 for sound in cannon bounce alarm; do
-  gain[$sound]=$(median_gain "$sound" busy "${threshold[$sound]}" 0.3)
+  gain[$sound]=$(median_gain <<< "${busy_heard[$sound]}")
 done
 declare -A file=([cannon]=canonshot.wav [bounce]=sledbounce.wav [alarm]=alarm.ogg [throw]=snowmanshot.wav)
 for sound in cannon bounce alarm throw; do

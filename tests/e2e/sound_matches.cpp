@@ -1,12 +1,11 @@
 // Finds where a sound occurs in a capture of the game: the normalised cross-correlation of the
 // two at every offset, and its peaks. Both files are raw mono 32-bit floats at one sample rate
-// (sox ... -t f32 -c 1 -r RATE). Prints "SECONDS MATCH GAIN" for every offset where the match
+// (ffmpeg ... -f f32le). Prints "SECONDS MATCH GAIN" for every offset where the match
 // reaches THRESHOLD and is the best within SEPARATION seconds either side, in time order. MATCH is 1
 // for the sound alone, lower with other sounds over it; GAIN is how loud the sound is there,
 // relative to the template (the least-squares scale of the template in the capture).
 // Usage: sound_matches TEMPLATE CAPTURE RATE THRESHOLD SEPARATION
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
