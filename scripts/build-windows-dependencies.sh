@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Cross-builds the libraries the game needs on Windows, from Debian's source packages, with MinGW-w64:
 # Ogg, Vorbis, FLAC, FreeType and SFML 2.5.1 as static libraries, OpenAL Soft as OpenAL32.dll (LGPL, so
 # it stays a DLL the player can replace), and GoogleTest for the tests. They go into a prefix outside
@@ -6,11 +9,17 @@
 # before it, or the toolchain file changes.
 #
 # The folder is $VINTREL_WINDOWS_DEPS, by default ${XDG_CACHE_HOME:-$HOME/.cache}/vintrel-windows:
-#   x86_64-w64-mingw32/  the prefix (include/, lib/, bin/OpenAL32.dll, licences/)
+#   x86_64-w64-mingw32/  the prefix (include/, lib/, bin/OpenAL32.dll, licences/, sources/)
 #   apt/                 a private apt configuration and package lists for the source packages
 #   build/               scratch space, emptied after each library
 # The machine's own apt configuration is left untouched. Prints the prefix's path on standard output,
 # and what it does on standard error.
+#
+# sources/debian-sources.txt names the exact Debian source packages the shipped libraries were built
+# from, with the SHA-256 of each file; the zip carries it. Debian's archive keeps only the current
+# version of a package, so the versions are not pinned: a build from others than
+# packaging/windows/debian-sources.txt names says so here, and its zip differs from the release's.
+# sources/ also keeps OpenAL Soft's source tarball, which the zip carries beside the DLL (LGPL).
 set -euo pipefail
 root=$(dirname "$(readlink -f "$0")")/..
 deps=${VINTREL_WINDOWS_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/vintrel-windows}
@@ -48,7 +57,17 @@ EOF
 # it with Debian's patches and changes into it. apt checks every file against the signed index.
 fetch_source() {
   apt-get "${apt_options[@]}" source "$1" > /dev/null
+  local files
+  mapfile -t files < <(find . -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort)
+  record_source "${1%/*}" "$(sed -n 's/^Version: //p' ./*.dsc)" "${1#*/}" "${files[@]}"
   cd "$(find . -mindepth 1 -maxdepth 1 -type d)"
+}
+
+# record_source PACKAGE VERSION SUITE FILES...: writes sources/PACKAGE.txt, which names the source
+# package and gives the SHA-256 of each of its files.
+record_source() {
+  mkdir -p "$prefix/sources"
+  { echo "$1 $2 ($3)"; shift 3; sha256sum "$@" | sed 's/^/  /'; } > "$prefix/sources/$1.txt"
 }
 
 # OpenAL Soft: bookworm's source files (1.19.1) are no longer in the archive, nor are trixie's .dsc
@@ -69,6 +88,8 @@ fetch_openal_soft() {
   fi
   /usr/lib/apt/apt-helper "${apt_options[@]}" download-file "${uri//\'/}" "$PWD/$name" "$hash"
   echo "$openal_sha256  $name" | sha256sum --check --quiet
+  record_source openal-soft 1:1.24.2-1 trixie "$name"
+  install -m 644 "$name" "$prefix/sources/$name"
   tar -xzf "$name"
   cd openal-soft-1.24.2
 }
@@ -118,6 +139,10 @@ build_freetype() {
   cmake_install -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   install_licence docs/FTL.TXT FreeType-FTL.txt
+  # Its gzip module is built from its own copy of zlib, whose licence heads zlib.h.
+  sed -n '1,/madler@alumni.caltech.edu/p' src/gzip/zlib.h > zlib-licence.txt
+  grep -q "Jean-loup Gailly and Mark Adler" zlib-licence.txt
+  install_licence zlib-licence.txt FreeType-zlib.txt
 }
 
 # Windows' own audio back-ends (WASAPI, DirectSound, WinMM) and the null and wave-file ones; none of
@@ -183,13 +208,26 @@ build_if_changed() {
 # libraries before it.
 main() {
   local fingerprint
-  fingerprint=$({ cat "$toolchain"; declare -f fetch_source fetch_openal_soft cmake_install install_licence
+  fingerprint=$({ cat "$toolchain"; declare -f fetch_source record_source fetch_openal_soft cmake_install install_licence
                   echo "$openal_tarball $openal_sha256"; } | sha256sum)
   for library in "${libraries[@]}"; do
     fingerprint=$({ echo "$fingerprint"; declare -f "build_$library"; } | sha256sum)
     build_if_changed "$library" "${fingerprint%% *}"
   done
+  write_source_manifest
   echo "$prefix"
+}
+
+# The manifest of the shipped libraries' sources (not GoogleTest's: the tests are not shipped), and a
+# plain word when it is not the release's.
+write_source_manifest() {
+  local manifest=$prefix/sources/debian-sources.txt
+  (cd "$prefix/sources" && cat libogg.txt libvorbis.txt flac.txt freetype.txt openal-soft.txt libsfml.txt) > "$manifest"
+  if ! cmp -s "$manifest" "$root/packaging/windows/debian-sources.txt"; then
+    echo "NOTE: the Windows libraries were built from other Debian sources than the release's" \
+         "(packaging/windows/debian-sources.txt); the zip names the ones used:" >&2
+    diff "$root/packaging/windows/debian-sources.txt" "$manifest" >&2 || true
+  fi
 }
 
 main

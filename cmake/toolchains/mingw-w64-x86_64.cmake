@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64, posix threads (std::thread and
 # std::mutex need them). VINTREL_WINDOWS_PREFIX names the prefix the dependencies are installed in
 # (scripts/build-windows-dependencies.sh).
@@ -16,5 +19,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # libgcc, libstdc++ and winpthread go into every .exe and .dll: there are no MinGW DLLs to ship.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
-set(CMAKE_SHARED_LINKER_FLAGS_INIT -static)
+# MinGW's linker would write the time of the link into each one's header, so that no two builds
+# were alike; without it a release can be rebuilt bit for bit.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
