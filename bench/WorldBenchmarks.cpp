@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // One whole world step in a crowded late wave: everything the game does per fixed step but drawing.
 // Needs the generated assets in the working directory and an X display, like the game.
 #include "app/Application.hpp"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // Counts the instructions one particle workload needs per call, for callgrind:
 //
 //   valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=/dev/null

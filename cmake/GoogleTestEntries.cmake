@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Each GoogleTest binary is registered with ctest twice over:
 # - once whole, in one process, in a fixed shuffled order (label "whole"): what the test command runs.
 #   Most of a display test's time is opening a window and loading the assets in a fresh process, and

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # The game's icon, the reindeer gear, is drawn from one SVG for every platform.
 set(VINTREL_ICON_SVG ${PROJECT_SOURCE_DIR}/assets/textures/BriskoiGear.svg)
 

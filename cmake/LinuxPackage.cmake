@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # How the game installs on Linux (cmake --install), and the Debian package cpack makes of it
 # (cpack -G DEB, in the build folder):
 #   bin/vintrel                          the launcher, a shell script: the game loads Assets/ from its
@@ -8,7 +11,9 @@
 #   share/applications/, share/metainfo/ the menu entry and the software centre's description
 #   share/icons/hicolor/                 the icon, as SVG and as PNGs
 #   share/man/man6/vintrel.6.gz          the manual page
-#   share/doc/vintrel/                   copyright (the game's licence and the font's) and changelog
+#   share/doc/vintrel/                   copyright (machine-readable: the game's licence, the
+#                                        soundfont's in the music, the font's) and changelog
+#   share/lintian/overrides/vintrel      why the package names its maintainers without an address
 include(GNUInstallDirs)
 include(cmake/Icon.cmake)
 find_program(GZIP gzip REQUIRED)
@@ -18,9 +23,9 @@ set(generated ${CMAKE_CURRENT_BINARY_DIR}/packaging)
 set(game_dir lib/vintrel)
 set(data_dir ${CMAKE_INSTALL_DATADIR}/vintrel)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/vintrel)
-# Where the software centre finds the README's pictures: the project's web site, where docs/ is
-# published.
-set(VINTREL_WEBSITE https://vintrel.org CACHE STRING "The game's web site, with the pictures of docs/ in it")
+# The game's web site, where docs/ is published: when it is given, the software centre's description
+# names it as the homepage and shows the README's pictures from there. There is none yet.
+set(VINTREL_WEBSITE "" CACHE STRING "The game's web site, with the pictures of docs/ in it (none if empty)")
 
 # The launcher finds the game and its data relative to itself, so that any prefix works.
 file(RELATIVE_PATH data_from_launcher /${CMAKE_INSTALL_BINDIR} /${data_dir})
@@ -35,6 +40,11 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/Assets DESTINATION ${data_dir})
 set(full_launcher ${CMAKE_INSTALL_FULL_BINDIR}/vintrel)
 configure_file(${linux_packaging}/vintrel.desktop.in ${generated}/vintrel.desktop @ONLY)
 install(FILES ${generated}/vintrel.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+set(metainfo_website "")
+if(VINTREL_WEBSITE)
+  configure_file(${linux_packaging}/metainfo-website.xml.in ${generated}/metainfo-website.xml @ONLY)
+  file(READ ${generated}/metainfo-website.xml metainfo_website)
+endif()
 configure_file(${linux_packaging}/org.vintrel.Vintrel.metainfo.xml.in
                ${generated}/org.vintrel.Vintrel.metainfo.xml @ONLY)
 install(FILES ${generated}/org.vintrel.Vintrel.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -62,24 +72,31 @@ add_custom_target(vintrel_linux_package_files ALL
   DEPENDS ${icon_pngs} ${generated}/compressed/vintrel.6.gz ${generated}/compressed/changelog.gz)
 install(FILES ${generated}/compressed/vintrel.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
-# One copyright file holds the game's licence and the font's.
-file(READ ${PROJECT_SOURCE_DIR}/LICENCE.txt game_licence)
-file(READ ${DANCING_SCRIPT_LICENCE} font_licence)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENCE.txt ${DANCING_SCRIPT_LICENCE})
+# The copyright file, machine-readable: the game's licence, the soundfont's in the music, the font's.
+include(cmake/Licences.cmake)
+string(REGEX REPLACE "^.*\n\n(Permission)" "\\1" mit_licence_paragraph "${VINTREL_MIT_LICENCE}")
+string(STRIP "${mit_licence_paragraph}" mit_licence_paragraph)
+string(REGEX REPLACE "\n\n" "\n.\n" mit_licence_paragraph "${mit_licence_paragraph}")
+string(REPLACE "\n" "\n " mit_licence_paragraph " ${mit_licence_paragraph}")
 configure_file(${linux_packaging}/copyright.in ${generated}/copyright @ONLY)
 install(FILES ${generated}/copyright ${generated}/compressed/changelog.gz DESTINATION ${doc_dir})
+install(FILES ${linux_packaging}/lintian-overrides RENAME vintrel DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 # The Debian package: vintrel_<version>_<architecture>.deb, its dependencies found by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vintrel)
 set(CPACK_PACKAGE_VENDOR "The Vintrel developers")
-set(CPACK_PACKAGE_CONTACT "Vintrel developers <maintainers@users.noreply.c-seed-f8702ef9.example>")
+# The developers have no address that takes mail yet: the package names them without one, and tells
+# lintian so (packaging/linux/lintian-overrides).
+set(CPACK_PACKAGE_CONTACT "The Vintrel developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Christmas action game: turn the wheel, fly the sled, hold off the snowmen")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "At the centre of the screen stands a wheel with a cannon on its rim: turn
 it with Left and Right and fire with Up. Snowmen come in waves from both
 sides and throw sugar sticks at the wheel; every stick that gets through
 puts out one of its ten lights. At the same time you fly Santa's sled with
-W, A and D and build a shield around the wheel with S.")
+W, A and D and build a shield around the wheel with S. When a hit leaves the
+wheel with two lights, a health power-up appears: fly the sled into it to
+light all ten again. Every wave brings more snowmen and a full wheel.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

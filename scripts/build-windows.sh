@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Builds Vintrel for 64-bit Windows on Debian 12: installs what is missing, cross-builds the libraries
 # from Debian's source packages into a prefix outside the clone that later runs reuse (see
 # build-windows-dependencies.sh), then the game in build-windows/, and makes the player's zip there,

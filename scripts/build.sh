@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Configures (once) and builds Vintrel with its assets in build/. Pass -DVINTREL_BUILD_TESTS=ON or OFF.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages Vintrel needs and the machine lacks; does nothing when all are there.
 # With --test it also installs what the tests and benchmarks need (test libraries, callgrind, a virtual X
 # server, key injection); with --windows what the Windows build needs (MinGW-w64, Wine, the tools that

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package of Vintrel on Debian 12: installs what is missing, builds the game and its
 # assets in build-package/ for /usr, with the command in /usr/games as Debian wants games, and makes
 # build-package/vintrel_<version>_<architecture>.deb. Install it with:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds the game and its assets, and starts it.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."

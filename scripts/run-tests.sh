@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Runs the tests of a build folder under a virtual X server and with OpenAL's silent output, so that
 # they need neither a screen nor a sound card: each test binary whole (see
 # cmake/GoogleTestEntries.cmake), two tests at a time. A filter that selects no test fails the run.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Installs what is missing, builds everything and runs every test (scripts/run-tests.sh: under a
 # virtual X server and with OpenAL's silent output, so it needs neither a screen nor a sound card).
 # Then builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and

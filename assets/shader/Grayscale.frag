@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // Draws whatever is drawn in shades of gray, once the game is over.
 // The vertex colour still applies, and its alpha is kept, so faded sprites and text stay faded.
 uniform sampler2D tex;

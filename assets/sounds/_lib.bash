@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Shared helpers for the Vintrel sound generators, sourced by each <stem>.sh.
 # Every generator takes one argument: the absolute path of the file to write.
 set -eEuo pipefail

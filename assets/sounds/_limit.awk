@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Gain and a look-ahead peak limiter for the last step of every sound, on sox ".dat" text (any
 # number of channels, limited together). Give the file twice: the first reading finds the peaks,
 # the second writes the sound, so that a long track needs no more memory than its peaks.

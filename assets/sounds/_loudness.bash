@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Loudness as a listener hears it (EBU R 128, measured by ffmpeg's ebur128 filter), shared by the
 # generators, which level each sound with it, and by check-levels.sh, which checks the results.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Tiny deterministic synthesis helpers for the effect generators (mawk/POSIX awk).
 # Each effect program fills S[0..N-1] and calls emit(N); sox reads the .dat text.
 BEGIN { SR = 44100; PI = 3.14159265358979; TWOPI = 2 * PI; SEED = 12345 }

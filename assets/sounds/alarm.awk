@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Alarm: urgent high-low beeping, 1.4 s.  Three "bee-baa" pairs (D6 then A5),
 # each pair quieter than the one before.  The game restarts this sound every
 # 0.25 s while the sled is in danger, so the beeps sit on a 0.125 s grid: high

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Alarm (1.4 s, Ogg Vorbis mono): three decaying high-low beep pairs from alarm.awk.
 . "$(dirname "$(readlink -f "$0")")/_lib.bash"
 synth_awk "$HERE/alarm.awk" "$TMP/raw.wav"

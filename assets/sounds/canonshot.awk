@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Cannon shot, 1.5 s: a sharp crack, a deep falling boom and a long low rumble.
 #  crack : 6 ms of bright noise plus a short pressure spike (the muzzle report)
 #  boom  : a sine thump falling from ~130 Hz to ~46 Hz, with some 2nd harmonic

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Cannon shot (1.5 s): canonshot.awk, then warmed with saturation
 # and an open-air reverb for the low tail.
 . "$(dirname "$(readlink -f "$0")")/_lib.bash"

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Checks the levels of the generated sounds against each other and against the music, as measured:
 # loudness with ffmpeg's ebur128 filter, sample peaks with sox. Prints what it measured and every
 # rule broken, and fails if any is. The build runs it whenever a sound is made again.

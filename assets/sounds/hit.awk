@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Hit: a thud with a crunch, 0.35 s.
 #  thud  : a low body blow, a sine falling from 150 Hz to 60 Hz, plus a dull knock
 #          of low-passed noise

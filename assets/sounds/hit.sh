@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Hit (0.35 s): a thud with a crunch (hit.awk), roughened with a little saturation, short room.
 . "$(dirname "$(readlink -f "$0")")/_lib.bash"
 synth_awk "$HERE/hit.awk" "$TMP/raw.wav"

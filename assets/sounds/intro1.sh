@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Intro music (Ogg Vorbis, stereo, 27.5156 s and a tail of 0.25 s): intro1.abc via abc2midi +
 # fluidsynth. The game starts loop1.ogg 1651 steps after the intro, on the beat the intro's last
 # bar ends on, while the intro's last chord rings out.

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Main game music (Ogg Vorbis, stereo, 54.7478 s seamless loop and a tail of 0.25 s; the game
 # restarts it every 3285 steps). loop1.abc is 32 bars of 4/4 inside a repeat, so it plays twice; we
 # keep the second pass, so the reverb of the last bar wraps round into the start, and its tail,

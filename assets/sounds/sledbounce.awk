@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Sled bounce: a short springy "boing", 0.35 s.  A round tone that jumps in high,
 # drops onto 196 Hz (G3) and wobbles round it like a plucked spring (17 Hz,
 # dying away), a quick falling "sproing" chirp of the spring's coils at the

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Sled bounce (0.35 s): a short springy boing (sledbounce.awk) with a touch of room.
 . "$(dirname "$(readlink -f "$0")")/_lib.bash"
 synth_awk "$HERE/sledbounce.awk" "$TMP/raw.wav"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Snowman throws a sugar stick: a bright swish, 0.4 s.  Noise through two gentle
 # (low-Q) state-variable band-pass filters, a body band and an air band, whose
 # centres sweep up as the arm swings through and fall away as the stick flies off.

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Snowman throwing a sugar stick (0.4 s): a bright, swept band-pass swish (snowmanshot.awk).
 . "$(dirname "$(readlink -f "$0")")/_lib.bash"
 synth_awk "$HERE/snowmanshot.awk" "$TMP/raw.wav"

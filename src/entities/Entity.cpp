@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 #include "entities/Entity.hpp"
 
 Entity::Entity(int initialHealth, sf::Vector2f position, float rotation)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The area of the world the view always shows, in pixels, centred on the origin: the whole screen of a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The damage model: every contact of the game, tested by the moving entity right after its move.

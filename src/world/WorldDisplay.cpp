@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // How the world is drawn: the scene, the heads-up display and the banner between waves.
 #include "world/World.hpp"
 

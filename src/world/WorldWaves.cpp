@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // Waves of snowmen, and where snowmen and power-ups appear.
 #include "world/World.hpp"
 

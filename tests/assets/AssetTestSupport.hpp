@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Helpers shared by the tests of the generated asset files. They run in the build folder, next to

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // The pictures, the font and the shader, loaded as the game loads them. SFML needs an X display for
 // any texture.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // The sound effects and music as files: decoded here without an audio device.
 
 #include "AssetTestSupport.hpp"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // The game's SoundPlayer, heard through OpenAL Soft's wave-file backend: the ctest entry points
 // ALSOFT_CONF at a configuration that sends the audio device's output to VINTREL_AUDIO_CAPTURE.
 // In its own executable, because a process has one audio device and the capture ends with it.

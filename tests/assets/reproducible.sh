@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Makes a few assets again in a temporary folder with the build's own commands and compares their
 # hashes with the files in the build's Assets folder: the assets must depend on their sources only,
 # not on the time, the folder or the run. Picked for what varies most easily: the largest SVGs,

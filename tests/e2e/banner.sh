@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Plays the real game into its second wave, the wheel turning and firing all round meanwhile: no
 # "Next Wave ..." banner may show in the first wave; as a new wave begins, the banner's huge white
 # letters must sweep across the middle of the screen, and a second later be gone. That is looked for

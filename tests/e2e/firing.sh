@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Fires the cannon of the real game: with the wheel at rest at its start (the cannon pointing right),
 # holding Up must put dark iron cannon balls on the cannon's line right of the wheel, about 83 px
 # apart (one every 25 steps, flying outwards at 200 px/s, makes that); after Up is let go they fly on

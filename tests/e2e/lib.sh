@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # shellcheck shell=bash
 # Helpers for the tests that start the real game. Source it; the caller sets -euo pipefail.
 

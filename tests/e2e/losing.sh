@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Leaves the real game alone until the snowmen's sugar sticks have put out all of the wheel's bulbs,
 # within 150 s: "Dream Over" must appear and the picture must turn gray, while the game keeps
 # running (the picture still moves on, and flown with W and D the sled still leaves its trail of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // Asks the top-level window with the given title to close, the way a window manager does when its
 // close button is clicked: a WM_DELETE_WINDOW message. (Tests run without a window manager.)
 #include <X11/Xlib.h>

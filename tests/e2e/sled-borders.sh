@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Presses Santa's sled against the borders of the real game for a long while. It starts at (0, -400)
 # pointing up: W held for 12 s flies it into the top border (520 px above the centre) and presses it
 # there; then W and D held together for 13 s fly it round in small circles beside it, now and then

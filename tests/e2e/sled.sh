@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Flies Santa's sled in the real game. It must start above the wheel, 400 px from the centre (in the
 # shield's rings, 300 to 450 px out); A must turn it counterclockwise and D clockwise; turned round to
 # point down at the wheel, W must fly it away from its start, leaving a trail of yellow and orange

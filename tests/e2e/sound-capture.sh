@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Listens to the real game: OpenAL Soft's wave-file backend writes everything the game plays into a
 # WAV file (32-bit float stereo, 44.1 kHz) instead of a sound card, with its output limiter off, so
 # that a mix over full scale shows as samples over 1 rather than being held at 0 dBFS. Two games:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // Finds where a sound occurs in a capture of the game: the normalised cross-correlation of the
 // two at every offset, and its peaks. Both files are raw mono 32-bit floats at one sample rate
 // (ffmpeg ... -f f32le). Prints "SECONDS MATCH GAIN" for every offset where the match

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Starts the real game with damaged copies of its assets: it must report the first broken file on
 # standard output, open no window, not wait for a key when nobody is at a terminal (it must end
 # within 60 s), and exit with 0. At a terminal it must wait for Enter after the report.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Turns the wheel of the real game: holding Right must turn it, and the cannon on its rim, clockwise
 # on the screen; holding Left counterclockwise. The game starts with the cannon pointing right.
 # Usage: turning.sh GAME ASSETS

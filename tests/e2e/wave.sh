@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Watches the first wave of the real game: a few seconds after the start, snowmen (big and white)
 # stand near the left and right edges, none in the middle, and red-and-white sugar sticks fly
 # between them and the wheel.

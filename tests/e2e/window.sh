@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Starts the real game on a virtual screen of the given size: the window titled "Vintrel" must show
 # the whole 1920 x 1080 design area scaled to the screen, and Escape or a close request must end the
 # game quietly with exit code 0.

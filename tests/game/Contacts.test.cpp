@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // The damage model as a whole: every kind of contact, with its effect on health and its sound.
 #include "GameStage.hpp"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 // The player's keys, pressed for real on the test's X display with xdotool.
 #include "GameStage.hpp"
 

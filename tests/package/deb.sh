@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Tests the Debian package as a player meets it, without changing this machine's own system. lintian
-# runs to its end and finds no error in it (its warnings are listed). The rest happens in throwaway
+# runs to its end and finds neither error nor warning in it. The rest happens in throwaway
 # roots, overlays of / in a private mount namespace whose writes go to memory: the player's machine,
 # where a stand-in vintrel (version 0~dummy, one file) is installed, and over it the package's root.
 # There, any vintrel purged first, the package installed with apt-get has its files, its menu entry
@@ -43,21 +46,23 @@ become_root() {
 # ---------------------------------------------------------------------------------------------
 # The package and this machine
 
-# lintian's exit status is 0 when it ran and found nothing --fail-on names, 2 when it found that (or
-# could not read the package), 1 when it failed itself; a crash or a missing lintian gives others.
+# The package is to be lintian-clean: errors and warnings fail the test (what the package cannot help
+# is overridden in it, with the reason: packaging/linux/lintian-overrides). lintian's exit status is 0
+# when it ran and found nothing --fail-on names, 2 when it found that (or could not read the package),
+# 1 when it failed itself; a crash or a missing lintian gives others.
 check_lintian() {
   local report status=0
   # Its scratch files go into the work folder, which is removed: lintian leaves some behind.
-  report=$(TMPDIR=$work lintian --fail-on error "$deb" 2>&1) || status=$?
+  report=$(TMPDIR=$work lintian --fail-on error,warning "$deb" 2>&1) || status=$?
   report=$(grep -v '^running with root privileges' <<< "$report" || true)
-  if [[ $status -ne 0 ]] && grep -q '^E:' <<< "$report"; then
-    fail "lintian reports errors:"$'\n'"$report"
+  if [[ $status -ne 0 ]] && grep -q '^[EW]:' <<< "$report"; then
+    fail "lintian reports errors or warnings:"$'\n'"$report"
   elif [[ $status -gt 128 ]]; then
     fail "lintian was killed by SIG$(kill -l "$status"):"$'\n'"$report"
   elif [[ $status -ne 0 ]]; then
     fail "lintian did not run to its end (exit status $status):"$'\n'"$report"
   elif [[ -n $report ]]; then
-    echo "lintian's warnings:"$'\n'"$report"
+    echo "lintian's notes:"$'\n'"$report"
   fi
 }
 
@@ -248,10 +253,21 @@ check_installed_files() {
     [[ $(identify -format '%wx%h' "$file" 2> /dev/null) == "${size}x${size}" ]] ||
       fail "$file is not a ${size} x ${size} picture"
   done
+  check_copyright_file /usr/share/doc/vintrel/copyright
   desktop-file-validate /usr/share/applications/vintrel.desktop > "$work/desktop.log" 2>&1 ||
     fail "desktop-file-validate: $(cat "$work/desktop.log")"
-  appstreamcli validate --no-net /usr/share/metainfo/org.vintrel.Vintrel.metainfo.xml > "$work/metainfo.log" 2>&1 ||
+  appstreamcli validate --no-net --strict /usr/share/metainfo/org.vintrel.Vintrel.metainfo.xml > "$work/metainfo.log" 2>&1 ||
     fail "appstreamcli validate: $(cat "$work/metainfo.log")"
+}
+
+# Machine-readable, with the full text of each licence it names: the game's, the soundfont's in the
+# music (FluidR3_GM, by Frank Wen) and the font's.
+check_copyright_file() {
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$1" ||
+    fail "$1 is not machine-readable"
+  grep -q 'Frank Wen' "$1" || fail "$1 does not credit the FluidR3_GM soundfont"
+  grep -q '^ Permission is hereby granted, free of charge' "$1" || fail "$1 has no text of the MIT licence"
+  grep -q '^ SIL OPEN FONT LICENSE Version 1.1' "$1" || fail "$1 has no text of the font's licence"
 }
 
 # check_game_from NAME FOLDER: the menu entry's command, run in FOLDER, shows the whole game and ends

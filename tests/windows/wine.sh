@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Tests the Windows build under Wine, on a virtual 1920 x 1080 screen, from the player's zip of this
 # build (named as its CPack configuration says; missing, it fails) unpacked into a fresh folder: the
 # zip holds the game, OpenAL32.dll, the assets and the licences; vintrel.exe
@@ -70,13 +73,45 @@ unpack() {
 check_contents() {
   local game=$1 file
   for file in vintrel.exe OpenAL32.dll README.txt Assets/Texture/Cannon.png Assets/Font/Wonderland.ttf \
-              Assets/Shader/Grayscale.frag Assets/Sound/loop1.ogg Licences/Vintrel.txt \
-              Licences/Dancing-Script.txt Licences/SFML.txt Licences/OpenAL-Soft-LGPL.txt \
-              Licences/OpenAL-Soft-source.txt; do
+              Assets/Shader/Grayscale.frag Assets/Sound/loop1.ogg; do
     [[ -s $game/$file ]] || fail "the zip has no $file"
   done
   [[ $(find "$game/Assets" -type f | wc -l) -eq $(find "$build/Assets" -type f | wc -l) ]] ||
     fail "the zip's Assets folder holds other files than the build's"
+  grep -q "A console window opens with the game" "$game/README.txt" ||
+    fail "the zip's README does not tell the player of the console window"
+  check_licences "$game"
+}
+
+# The licence of every part, OpenAL Soft's source beside its DLL, and the FreeType credit line the
+# FreeType License asks of the documentation.
+check_licences() {
+  local game=$1 file
+  for file in Vintrel.txt FluidR3_GM.txt Dancing-Script.txt SFML.txt FreeType.txt FreeType-zlib.txt \
+              Ogg.txt Vorbis.txt FLAC.txt MinGW-w64-runtime-and-winpthreads.txt Debian-sources.txt \
+              OpenAL-Soft/LGPL.txt OpenAL-Soft/README.txt OpenAL-Soft/build-recipe.txt; do
+    [[ -s $game/Licences/$file ]] || fail "the zip has no Licences/$file"
+  done
+  grep -q "^Copyright (c) 2026 the Vintrel developers$" "$game/Licences/Vintrel.txt" ||
+    fail "Licences/Vintrel.txt does not name the game's copyright holders"
+  grep -q "winpthreads" "$game/Licences/MinGW-w64-runtime-and-winpthreads.txt" ||
+    fail "the MinGW-w64 notices do not cover winpthreads"
+  grep -q "Portions of this software are copyright (c) 2022 The FreeType Project" "$game/README.txt" ||
+    fail "the zip's README lacks FreeType's credit line"
+  local tarball=$game/Licences/OpenAL-Soft/openal-soft_1.24.2.orig.tar.gz
+  grep -q "$(sha256sum < "$tarball" | cut -d' ' -f1)" "$game/Licences/OpenAL-Soft/README.txt" ||
+    fail "OpenAL Soft's source tarball in the zip is not the one its README names"
+  grep -q "^openal-soft 1:1.24.2-1 (trixie)$" "$game/Licences/Debian-sources.txt" ||
+    fail "Debian-sources.txt does not name OpenAL Soft's source"
+}
+
+# MinGW's linker writes the time of the link into a program's header (the COFF header's time stamp,
+# 8 bytes after "PE\0\0"), unless told not to: then no two builds would be alike.
+check_no_link_time() {
+  local file=$1 header stamp
+  header=$(od -A n -t u4 -j 60 -N 4 "$file" | tr -d ' ')
+  stamp=$(od -A n -t u4 -j $((header + 8)) -N 4 "$file" | tr -d ' ')
+  [[ $stamp == 0 ]] || fail "$(basename "$file") carries a link time stamp, $stamp"
 }
 
 # A console program (subsystem 3, "Windows CUI"), so that a start-up failure has a console to show in.
@@ -190,6 +225,8 @@ start_wine
 game=$(unpack window)
 check_contents "$game"
 check_executable "$game/vintrel.exe"
+check_no_link_time "$game/vintrel.exe"
+check_no_link_time "$game/OpenAL32.dll"
 check_window "$game"
 check_startup_failure "$(unpack failure)"
 play_end_to_end "$game"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the Vintrel developers
+// SPDX-License-Identifier: MIT
+
 #include <thor/ActionContext.hpp>
 #include <thor/EventSystem.hpp>
 
