@@ -104,7 +104,10 @@ cmake_install() {
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVINTREL_WINDOWS_PREFIX="$prefix" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release "$@" > /dev/null
   nice -n 10 cmake --build _build --parallel "$jobs" > /dev/null
-  cmake --install _build --strip > /dev/null
+  # strip writes the time into a Windows program's header, as the linker would without
+  # --no-insert-timestamp (see the toolchain file), unless SOURCE_DATE_EPOCH gives it one: 0, as the
+  # linker leaves it, so that OpenAL32.dll is the same whenever it is built.
+  SOURCE_DATE_EPOCH=0 cmake --install _build --strip > /dev/null
 }
 
 # install_licence FILE NAME: keeps a library's licence in the prefix, for the game's zip.
