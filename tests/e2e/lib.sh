@@ -775,3 +775,11 @@ keep_picture() {
   mkdir -p "$VINTREL_E2E_PICTURES"
   convert "$2" -alpha off -resize 960x540 -depth 8 "$VINTREL_E2E_PICTURES/$1.png"
 }
+
+# keep_animation NAME FILE: when VINTREL_E2E_PICTURES names a folder, writes the animated WebP FILE
+# there as NAME.webp, as it is: the test that makes it makes it small enough for the repository.
+keep_animation() {
+  [[ -n ${VINTREL_E2E_PICTURES:-} ]] || return 0
+  mkdir -p "$VINTREL_E2E_PICTURES"
+  cp "$2" "$VINTREL_E2E_PICTURES/$1.webp"
+}

@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# Records seven seconds of the real game for the README as an animated WebP, 800 x 450 px at ten
+# frames a second: the wheel turning and firing all the while, Santa's sled flown round with W, A
+# and D, and, as the first wave runs out, the "Next Wave ..." banner sweeping in. The animation must
+# be a looping WebP of that size and length, under 3 MB, every frame of it in colour; it must move
+# (the game drew at least two new frames a second, its frames differ from the one before and its
+# last from its first) and show the banner's white letters across the middle. Escape must then end
+# the game with exit code 0, printing nothing. Should the snowmen win before the recording's end,
+# another game, once.
+# Usage: animation.sh GAME ASSETS
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/lib.sh"
+run_inside_xvfb 1920x1080 "$0" "$@"
+
+game=$1
+assets=$2
+make_work_folder "$assets"
+use_screen 1920x1080
+
+# The animation's size, frame rate and length: small enough for the repository and a quick look,
+# long enough for the sled's round and the banner.
+width=800
+height=450
+rate=10
+seconds=7
+largest=$((3 * 1024 * 1024))
+# The recording starts at this step of a wave, four and a half seconds before its end (a wave lasts
+# 1800 steps), so that the next wave's banner comes late in it and the sled has flown round by then.
+record_from=1530
+
+# keep_watching: takes a fresh screenshot into $run/now.ppm and sets clock to the step of the wave it
+# shows. Succeeds once the recording is due, or the snowmen have won (the picture is gray). The game
+# runs no faster than real time, so there is no need to look before the steps still wanted can have
+# passed; but every two seconds at least, to see that it still runs.
+keep_watching() {
+  sleep "$(awk -v steps="$((record_from - ${clock:-0}))" 'BEGIN { s = steps / 60; print (s < 0 ? 0 : s > 2 ? 2 : s) }')"
+  take_screenshot "$run/now.ppm"
+  clock=$(game_clock "$run/now.ppm")
+  ((clock >= record_from)) || game_lost "$run/now.ppm"
+}
+
+# record: records the screen for the animation's length into $run/recording.mkv, scaled down on the
+# way: ffmpeg grabs through shared memory and keeps up on a busy machine, where an import takes a
+# third of a second. FFV1 is lossless and quick, and seven seconds of it take a few tens of megabytes
+# where pictures of the whole screen would take half a gigabyte. Started in the background, it
+# becomes ffmpeg itself, which the end of the script can then end.
+record() {
+  exec ffmpeg -nostdin -y -loglevel error -f x11grab -draw_mouse 0 -framerate "$rate" \
+    -video_size "${screen_width}x${screen_height}" -i "$DISPLAY" -t "$seconds" \
+    -vf "scale=$width:$height:flags=area" -c:v ffv1 "$run/recording.mkv"
+}
+
+# fly_sled: flies the sled round while the recording runs, in one xdotool of its own, so that the
+# keys keep to their times: from its start above the wheel, pointing up, a turn right, off to the
+# right above the wheel, a loop, and a curve back up. The sled goes on turning for half a second after
+# D is let go (its turning rate falls to 96 % a step): W waits for that, as the sled would otherwise
+# set off nearly upwards and stick to the top border, 120 px above its start.
+fly_sled() {
+  keys_in_background W A D -- sleep 0.2 keydown D sleep 0.35 keyup D sleep 0.5 keydown W sleep 0.8 \
+    keydown D sleep 1.3 keyup D sleep 0.4 keydown A sleep 1 keyup A keyup W \
+    keydown A sleep 0.3 keyup A
+}
+
+# play RUN: one game from its start, its pictures in $work/RUN, recorded from late in its first wave
+# on into $run/recording.mkv. Returns 1 if the snowmen won before the recording's end.
+play() {
+  run=$work/$1
+  mkdir -p "$run"
+  start_game "$game"
+  press_keys Left Up
+  clock=0
+  if ! poll_until 60 keep_watching; then
+    fail "$1: the game's clock did not reach step $record_from within a minute (it read $clock)"
+    finish
+  fi
+  local lost=0
+  if game_lost "$run/now.ppm"; then
+    lost=1
+  else
+    echo "$1: recording from step $clock of the wave"
+    record &
+    local recorder=$!
+    end_at_exit "$recorder"
+    fly_sled
+    wait_for_keys
+    wait "$recorder" || fail "ffmpeg could not record the screen"
+    forget_process "$recorder"
+    take_screenshot "$run/after.ppm"
+    ! game_lost "$run/after.ppm" || lost=1
+  fi
+  release_keys Up Left
+  quit_game
+  if ((lost)); then
+    echo "$1: the snowmen put out the wheel's lights before the recording's end (the picture is gray)"
+    return 1
+  fi
+}
+
+play first || play second || fail "the snowmen won twice before the recording's end"
+((failures == 0)) || finish
+
+# The animated WebP, from the recording at an even ten frames a second: x11grab stamps each frame
+# when it took it, late now and then on a busy machine. libwebp keeps a frame the game had not
+# redrawn yet as a longer showing of the one before, so the frames it holds are those the game drew.
+animation=$work/animation.webp
+ffmpeg -nostdin -y -loglevel error -i "$run/recording.mkv" -r "$rate" -c:v libwebp_anim -loop 0 \
+  -quality 50 -compression_level 4 "$animation" || fail "ffmpeg could not make the animated WebP"
+[[ -s $animation ]] || finish
+
+# A looping animated WebP: a RIFF file of WebP, its extended header (VP8X) flagged animated (flag 2
+# of its first byte), and an ANIM chunk right after it whose loop count (its last two bytes) is 0,
+# for ever. ffprobe cannot read animated WebP (FFmpeg 5.1 decodes still ones only); ImageMagick
+# reads their frames.
+size=$(stat -c %s "$animation")
+header=$(head -c 34 "$animation" | tr -c 'A-Z0-9' .)
+header="${header:0:4} ${header:8:8} ${header:30:4}"
+read -r flags loop_low loop_high < <({ od -A n -t u1 -j 20 -N 1 "$animation"; od -A n -t u1 -j 42 -N 2 "$animation"; } | xargs)
+[[ $header == "RIFF WEBPVP8X ANIM" && $((flags & 2)) -ne 0 && $loop_low$loop_high == 00 ]] ||
+  fail "not a looping animated WebP: its chunks start '$header', flags $flags, loop count bytes $loop_low $loop_high"
+((size < largest)) || fail "the animation takes $size bytes, over the $largest allowed"
+
+# Every frame must be shown on a canvas of 800 x 450 px; their delays, in hundredths of a second,
+# add up to the length, give or take a frame.
+read -r count sizes length < <(identify -format '%W %H %T\n' "$animation" |
+  awk '{ count++; sizes[$1 "x" $2] = 1; total += $3 }
+       END { for (s in sizes) list = list (list ? "," : "") s; print count + 0, (list ? list : "none"), total + 0 }')
+echo "the animation: $size bytes, $count frames of $sizes px, $length hundredths of a second"
+[[ $sizes == "${width}x$height" ]] || fail "the animation's frames are $sizes px, not ${width}x$height"
+((length >= 100 * seconds - 100 / rate && length <= 100 * seconds + 100 / rate)) ||
+  fail "the animation lasts $length hundredths of a second, not $seconds s"
+# The game draws 6 to 10 frames a second on a busy machine: two a second are the least for a
+# picture that moves rather than jumps.
+((count >= 2 * seconds)) || fail "the game drew $count frame(s) in $seconds s: a slide show, not an animation"
+
+# The frames as shown: each frame of the file is a rectangle laid over those before.
+mkdir -p "$work/frames"
+if ! convert "$animation" -coalesce "$work/frames/%03d.ppm"; then
+  fail "ImageMagick could not read the animation's frames"
+  finish
+fi
+shown=("$work/frames"/*.ppm)
+
+# Every frame in colour: the night sky is deep blue, the wheel gold and green (about 0.5); a black
+# frame, or a gray one of a lost game, is near 0.
+least_colour=1
+for picture in "${shown[@]}"; do
+  saturation=$(mean_saturation "$picture")
+  is_below "$saturation" "$least_colour" && least_colour=$saturation
+done
+echo "the least mean saturation of a frame: $least_colour"
+is_at_least "$least_colour" 0.3 || fail "a frame of the animation is not in colour (mean saturation $least_colour)"
+
+# It must move: falling snow alone makes two frames a tenth of a second apart differ by about 0.13,
+# the sled, the wheel and the snowmen more; the last and the first frame, seven seconds apart,
+# differ by about 0.17. A still picture differs by nothing at all.
+differences=()
+for ((i = 1; i < ${#shown[@]}; i++)); do
+  differences+=("$(picture_difference "${shown[i - 1]}" "${shown[i]}")")
+done
+median=0
+((${#differences[@]} == 0)) ||
+  median=$(printf '%s\n' "${differences[@]}" | sort -g | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }')
+ends=$(picture_difference "${shown[0]}" "${shown[-1]}")
+echo "frames differ from the one before by $median in the median; the last differs from the first by $ends"
+is_at_least "$median" 0.03 || fail "the animation hardly moves: its frames differ from the one before by $median in the median (0.03 at least)"
+is_at_least "$ends" 0.05 || fail "the animation ends as it began: its last frame differs from its first by $ends (0.05 at least)"
+
+# The banner: its huge white letters cover much of the middle (6000 to 18000 pure white pixels,
+# every channel at least 240, at this size), where without it the game shows about a hundred, a
+# glint or snowflakes over the snowy hills (see banner.sh).
+use_screen "${width}x$height"
+band=$(screen_box -600 -250 600 300)
+most_white=0
+for picture in "${shown[@]}"; do
+  white=$(convert "$picture" -crop "$band" +repage -alpha off -separate -evaluate-sequence min \
+    -threshold "$(awk 'BEGIN { print 239.5 / 2.55 }')%" -format '%[fx:int(mean*w*h+0.5)]\n' info:)
+  ((white > most_white)) && most_white=$white
+done
+echo "at most $most_white pure white pixels across the middle of a frame"
+((most_white >= 1000)) || fail "no \"Next Wave ...\" banner across the middle in the animation ($most_white pure white pixels at most)"
+
+((failures > 0)) || keep_animation gameplay "$animation"
+finish
