@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
 # Records seven seconds of the real game for the README as an animated WebP, 800 x 450 px at ten
 # frames a second: the wheel turning and firing all the while, Santa's sled flown round with W, A
 # and D, and, as the first wave runs out, the "Next Wave ..." banner sweeping in. The animation must
