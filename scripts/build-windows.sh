@@ -9,6 +9,9 @@
 # -DVINTREL_BUILD_TESTS=ON cross-builds the tests too.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
+# The same zip whoever builds it: see the end.
+umask 022
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/changelog.sh epoch)}
 scripts/install-dependencies.sh --windows
 prefix=$(scripts/build-windows-dependencies.sh)
 
@@ -19,4 +22,8 @@ cmake -S . -B build-windows -G Ninja --no-warn-unused-cli \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DVINTREL_BUILD_TESTS=OFF "$@" > /dev/null
 nice -n 10 cmake --build build-windows --parallel 2
 (cd build-windows && cpack > /dev/null)
-echo "Made $(ls build-windows/vintrel-*-windows-x86_64.zip)"
+# cpack stores the members in the order the file system lists them, with the times of the build:
+# sorted, with the release's date, the zip is the same wherever it is made.
+zip=build-windows/vintrel-$(scripts/changelog.sh version)-windows-x86_64.zip
+strip-nondeterminism --type zip --timestamp "$SOURCE_DATE_EPOCH" "$zip"
+echo "Made $zip"

@@ -21,9 +21,10 @@ for option in "$@"; do
       packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool bsdextrautils) ;;
     --windows)
       # posix threads: the game's std::thread and std::mutex need them. dpkg-dev unpacks source packages,
-      # icoutils makes and reads the icon, unzip and the X tools test the zip under Wine.
+      # icoutils makes and reads the icon, unzip and the X tools test the zip under Wine;
+      # strip-nondeterminism sorts the zip and gives it the release's date.
       packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev icoutils unzip wine wine64
-                 xvfb xauth xdotool) ;;
+                 xvfb xauth xdotool strip-nondeterminism) ;;
     --package)
       packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
     *)

@@ -8,6 +8,10 @@
 #   sudo apt install ./build-package/vintrel_*.deb
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
+# The same package whoever builds it: its files' modes do not follow the builder's umask, and its
+# archives carry the release's date (the changelog's) in place of the time of the build.
+umask 022
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/changelog.sh epoch)}
 scripts/install-dependencies.sh --package
 cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DVINTREL_BUILD_TESTS=OFF \
   -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games > /dev/null
