@@ -2,14 +2,18 @@
 # SPDX-FileCopyrightText: 2026 the Vintrel developers
 # SPDX-License-Identifier: MIT
 
-# Installs what is missing, builds everything and runs every test (scripts/run-tests.sh: under a
-# virtual X server and with OpenAL's silent output, so it needs neither a screen nor a sound card).
+# Installs what is missing, checks that every file says its licence (reuse lint), builds everything
+# and runs every test (scripts/run-tests.sh: under a virtual X server and with OpenAL's silent
+# output, so it needs neither a screen nor a sound card).
 # Then builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and
 # runs the unit, display, audio and end-to-end tests there too: any report of either fails the run.
 # Extra arguments go to both ctest runs. Between the two, the Debian package (scripts/package.sh) is
 # built and tested as a player installs it (tests/package/deb.sh), in a throwaway root: this
-# machine's own packages stay as they are. Last, the Windows build: cross-built
-# (scripts/build-windows.sh) and tested under Wine (tests/windows/wine.sh).
+# machine's own packages stay as they are. Then the Windows build: cross-built
+# (scripts/build-windows.sh) and tested under Wine (tests/windows/wine.sh). Last, the release:
+# made twice from clean clones of the commit, which must give the same files bit for bit
+# (tests/release/rebuild.sh), and the same .deb as the one built here when the working tree is that
+# commit.
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
 # package test's throwaway root.
 set -euo pipefail
@@ -24,6 +28,7 @@ reports=$(mktemp -d)
 trap 'rm -rf "$reports"; [[ -z ${sudo_keeper:-} ]] || kill "$sudo_keeper" 2> /dev/null || true' EXIT
 
 scripts/install-dependencies.sh --test
+reuse lint --quiet || { reuse lint; status=1; }
 scripts/build.sh -DVINTREL_BUILD_TESTS=ON
 scripts/run-tests.sh build "$@"
 
@@ -46,4 +51,11 @@ fi
 
 scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON
 tests/windows/wine.sh build-windows || status=$?
+
+package=(build-package/vintrel_*.deb)
+if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
+  echo "The working tree has changes: the release, made from the commit, is not compared with its .deb."
+  package=()
+fi
+tests/release/rebuild.sh "${package[@]}" || status=$?
 exit "${status:-0}"
