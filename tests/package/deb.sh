@@ -3,13 +3,15 @@
 # SPDX-License-Identifier: MIT
 
 # Tests the Debian package as a player meets it, without changing this machine's own system. lintian
-# runs to its end and finds neither error nor warning in it. The rest happens in throwaway
-# roots, overlays of / in a private mount namespace whose writes go to memory: the player's machine,
-# where a stand-in vintrel (version 0~dummy, one file) is installed, and over it the package's root.
-# There, any vintrel purged first, the package installed with apt-get has its files, its menu entry
-# and description pass their validators, and the menu entry's command shows the whole game on a
-# virtual 1920 x 1080 screen and ends with exit code 0 on Escape, started from / and from a folder
-# with an Assets folder of its own, which the game must not read; purged, nothing of it is left. With
+# runs to its end and finds neither error nor warning in it. The rest happens in throwaway roots,
+# overlays of / in a private mount namespace whose writes go to memory: the player's machine, where a
+# stand-in vintrel (version 0~dummy, one file) is installed, and over it the package's root. There,
+# any vintrel purged first, the package installed with apt-get has its files; its copyright file is
+# machine-readable, holds the texts of the game's licence and the font's and credits the soundfont;
+# its menu entry and description pass their validators (strictly); and the menu entry's command
+# shows the whole game on a virtual 1920 x 1080 screen and ends with exit code 0 on Escape, started
+# from / and from a folder with an Assets folder of its own, which the game must not read; purged,
+# nothing of it is left. With
 # the package's root gone, the stand-in is still installed on the player's machine, the same version,
 # with its file; and this machine's dpkg database and dpkg's log are byte for byte what they were.
 # Usage: deb.sh PACKAGE.deb, as root or with sudo -n working (sudo -v first): it never asks midway.

@@ -4,7 +4,9 @@
 
 # Tests the Windows build under Wine, on a virtual 1920 x 1080 screen, from the player's zip of this
 # build (named as its CPack configuration says; missing, it fails) unpacked into a fresh folder: the
-# zip holds the game, OpenAL32.dll, the assets and the licences; vintrel.exe
+# zip holds the game, OpenAL32.dll, the assets, a README that tells of the console window, and the
+# licence and notice of every part, with OpenAL Soft's source and build recipe; neither vintrel.exe
+# nor OpenAL32.dll carries the time it was linked; vintrel.exe
 # is a console program with an icon and version information that needs no MinGW DLL; it shows the
 # whole game and ends with exit code 0 on Escape; with Cannon.png missing it prints the Linux failure
 # report and waits for a key, as "pause" does; it passes the Linux end-to-end tests that turn the wheel,
