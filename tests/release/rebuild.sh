@@ -17,6 +17,8 @@ tests=$(dirname "$(dirname "$(readlink -f "$0")")")
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$tests/e2e/lib.sh"
 repository=$(git -C "$tests" rev-parse --show-toplevel)
+# Both clones check out this commit, whatever is committed meanwhile.
+commit=$(git -C "$repository" rev-parse HEAD)
 working_tree_deb=${1:+$(readlink -f "$1")}
 make_scratch_folder release
 first=$work/first/vintrel
@@ -25,7 +27,8 @@ second=$work/the/second/clone
 # release CLONE UMASK TZ LOCALE: clones the commit into CLONE and makes its release there.
 release() {
   local clone=$1 log=$work/$(basename "$1").log
-  git clone --quiet --no-hardlinks "$repository" "$clone"
+  git clone --quiet --no-hardlinks --no-checkout "$repository" "$clone"
+  git -C "$clone" checkout --quiet --detach "$commit"
   echo "making the release in $clone (umask $2, TZ=$3, LC_ALL=$4) at $(date +%T)"
   if ! (cd "$clone" && umask "$2" && TZ=$3 LC_ALL=$4 LANG=$4 scripts/release.sh) > "$log" 2>&1; then
     fail "scripts/release.sh failed in $clone:"$'\n'"$(tail -n 30 "$log")"
