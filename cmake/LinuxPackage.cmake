@@ -44,6 +44,8 @@ set(metainfo_website "")
 if(VINTREL_WEBSITE)
   configure_file(${linux_packaging}/metainfo-website.xml.in ${generated}/metainfo-website.xml @ONLY)
   file(READ ${generated}/metainfo-website.xml metainfo_website)
+  # Its licence header stays in the fragment.
+  string(REGEX REPLACE "<!--[^>]*-->\n" "" metainfo_website "${metainfo_website}")
 endif()
 configure_file(${linux_packaging}/org.vintrel.Vintrel.metainfo.xml.in
                ${generated}/org.vintrel.Vintrel.metainfo.xml @ONLY)
