@@ -222,10 +222,12 @@ main() {
 }
 
 # The manifest of the shipped libraries' sources (not GoogleTest's: the tests are not shipped), and a
-# plain word when it is not the release's.
+# plain word when it is not the release's. It is replaced in one step: another build may be reading
+# it.
 write_source_manifest() {
   local manifest=$prefix/sources/debian-sources.txt
-  (cd "$prefix/sources" && cat libogg.txt libvorbis.txt flac.txt freetype.txt openal-soft.txt libsfml.txt) > "$manifest"
+  (cd "$prefix/sources" && cat libogg.txt libvorbis.txt flac.txt freetype.txt openal-soft.txt libsfml.txt) > "$manifest.$$"
+  mv -f "$manifest.$$" "$manifest"
   if ! cmp -s "$manifest" "$root/packaging/windows/debian-sources.txt"; then
     echo "NOTE: the Windows libraries were built from other Debian sources than the release's" \
          "(packaging/windows/debian-sources.txt); the zip names the ones used:" >&2
