@@ -182,6 +182,16 @@ heard() {
   matches "$1" "$2" "$3" "$4" | awk -v least="$(awk -v g="$mono_gain" 'BEGIN { print 0.75 * g }')" '$3 >= least'
 }
 
+# heard_shots CAPTURE: the cannon shots heard in the capture. A shot opens with a thump much like a
+# stick striking the wheel, and two sticks striking in step match the shot's opening as loud as one
+# shot: where the strike matches better, within 50 ms, a strike is what sounds there.
+heard_shots() {
+  awk 'FILENAME == ARGV[1] { strike_at[++strikes] = $1; strike_match[strikes] = $2; next }
+       { for (i = 1; i <= strikes; i++)
+           if (strike_at[i] - $1 < 0.05 && $1 - strike_at[i] < 0.05 && strike_match[i] > $2) next
+         print }' <(matches hit "$1" 0.3 0.3) <(heard cannon "$1" "${threshold[cannon]}" 0.3)
+}
+
 # decibels GAIN: the gain in dB.
 decibels() {
   awk -v g="$1" 'BEGIN { printf "%.2f\n", 20 * log(g) / log(10) }'
@@ -213,6 +223,7 @@ template cannon "$assets/Sound/canonshot.wav" 0 0.15
 template bounce "$assets/Sound/sledbounce.wav" 0 0.35
 template alarm "$assets/Sound/alarm.ogg" 0 0.25
 template throw "$assets/Sound/snowmanshot.wav" 0 0.4
+template hit "$assets/Sound/hit.wav" 0 0.35
 # How well each must match to count as heard, from captures of the game: the busy game's cannon
 # shots match 0.45 to 1, the alarm's beeps 0.45 to 0.8 and the bounces 0.4 to 0.75; in the idle game
 # nothing matches the cannon or the bounce as loud as one copy.
@@ -252,8 +263,9 @@ echo "left alone: the music at $music LUFS integrated as heard, its bed (median 
 is_at_least "$music" -27 && is_below "$music" -25 || fail "left alone: the music at $music LUFS integrated, not -26 +- 1"
 
 # Nothing in the idle game is heard as a cannon shot or a bounce: the busy game's are real.
+declare -A idle_heard=([cannon]=$(heard_shots idle) [bounce]=$(heard bounce idle "${threshold[bounce]}" 0.3))
 for sound in cannon bounce; do
-  false_ones=$(heard "$sound" idle "${threshold[$sound]}" 0.3)
+  false_ones=${idle_heard[$sound]}
   [[ -z $false_ones ]] || fail "left alone: $(wc -l <<< "$false_ones") ${sound} sounds heard where there are none: $(head -n 3 <<< "$false_ones" | tr '\n' ';')"
 done
 # The first wave's three snowmen throw in the game's first step: how loud one throw is heard.
@@ -273,7 +285,7 @@ is_below "$busy_peak" 0 || fail "busy: the mix peaks at $busy_peak dBFS, over fu
 # borders a few times before thrust holds it still in the corner; the alarm sounds four times a
 # second from soon after the start.
 declare -A busy_heard=(
-  [cannon]=$(heard cannon busy "${threshold[cannon]}" 0.3)
+  [cannon]=$(heard_shots busy)
   [bounce]=$(heard bounce busy "${threshold[bounce]}" 0.3)
   [alarm]=$(heard alarm busy "${threshold[alarm]}" 0.2)
 )
