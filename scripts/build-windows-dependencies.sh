@@ -201,7 +201,8 @@ build_if_changed() {
   rm -rf "$scratch" "$stamp"
   mkdir -p "$scratch" "$prefix/built"
   update_source_lists
-  (cd "$scratch"; "build_$library") >&2
+  # MinGW's dlltool leaves empty temporary files behind: in the scratch folder, they go with it.
+  (cd "$scratch"; export TMPDIR=$scratch; "build_$library") >&2
   rm -rf "$scratch"
   echo "$fingerprint" > "$stamp"
   echo "Built $library in $((SECONDS - started)) s" >&2
