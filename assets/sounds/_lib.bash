@@ -63,7 +63,9 @@ tame_wav() {
 render_abc() {
   abc2midi "$1" -o "$TMP/score.mid" > "$TMP/abc2midi.log" 2>&1 || { cat "$TMP/abc2midi.log" >&2; return 1; }
   if grep -qi -E "error|warning" "$TMP/abc2midi.log"; then cat "$TMP/abc2midi.log" >&2; fi
-  fluidsynth -ni -q -f /dev/null -g 0.5 -r 44100 -O s16 -T wav \
+  # Loading its audio drivers, fluidsynth makes a PulseAudio folder in /tmp and leaves it there, even
+  # when it only writes a file: in the scratch folder, it goes with it.
+  PULSE_RUNTIME_PATH="$TMP/pulse" fluidsynth -ni -q -f /dev/null -g 0.5 -r 44100 -O s16 -T wav \
     -o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.3 \
     -o synth.reverb.width=0.9 -o synth.reverb.level=0.7 \
     -F "$2" "$SF2" "$TMP/score.mid" > /dev/null
