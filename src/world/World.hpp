@@ -78,6 +78,12 @@ public:
     bool isBannerShown() const;
 
 private:
+    /// A wave lasts at most this many steps, over which the green bar fills; it ends early when no
+    /// snowman is left.
+    static constexpr std::uint64_t WaveLengthSteps = 1800;
+    /// Steps the "Next Wave ..." banner runs.
+    static constexpr int BannerSteps = 60;
+
     void timeMusic(sf::Time dt);
     void updateEntities(sf::Time dt);
     void removeFinishedEntities();

@@ -17,15 +17,12 @@
 namespace
 {
 
-/// Steps a wave lasts at most; the green bar fills over them.
-constexpr float WaveLengthSteps = 1800.f;
 /// Length of the full bar, px.
 constexpr float BarLength = 1800.f;
 const sf::Vector2f BarPosition(-900.f, -520.f);
 /// The black masks hide whatever lies beyond the design area above and below it.
 constexpr float MaskOffset = DesignHeight;
-/// Steps the "Next Wave ..." banner runs; it crosses three screen widths in that time.
-constexpr int BannerSteps = 60;
+/// The "Next Wave ..." banner crosses three screen widths while it runs.
 constexpr float BannerStartX = 1200.f;
 constexpr float BannerTravel = DesignWidth * 3.f;
 constexpr float BannerY = -400.f;
@@ -97,7 +94,7 @@ void World::refreshWaveDisplay()
     std::snprintf(label, sizeof label, "Dream Wave %u", waveNumber);
     waveText.setString(label);
 
-    const float progress = static_cast<float>(stepCount - waveStartStep) / WaveLengthSteps;
+    const float progress = static_cast<float>(stepCount - waveStartStep) / static_cast<float>(WaveLengthSteps);
     progressRed.setScale(BarLength, 1.f);
     progressRed.setPosition(BarPosition);
     progressGreen.setScale(progress * BarLength, 1.f);

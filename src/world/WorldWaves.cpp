@@ -14,13 +14,9 @@
 namespace
 {
 
-/// A wave lasts at most this many steps; it ends early when no snowman is left.
-constexpr std::uint64_t WaveLengthSteps = 1800;
 /// Wave n brings ceil(n × 0.7) + 2 snowmen.
 constexpr double SnowmenPerWave = 0.7;
 constexpr int ExtraSnowmenPerWave = 2;
-/// Steps the "Next Wave ..." banner runs.
-constexpr int BannerSteps = 60;
 /// Snowmen appear this far left or right of the centre line, px: 20 to 220 px inside the screen edge.
 constexpr float SnowmanMinX = DesignWidth * 0.5f - 220.f;
 constexpr float SnowmanMaxX = DesignWidth * 0.5f - 20.f;
