@@ -17,6 +17,13 @@
 namespace
 {
 
+/// The wave's name just under the top of the screen, "Dream Over" across its middle and the banner
+/// over everything: top-left corners, px, and character sizes.
+const sf::Vector2f WaveTextPosition(-900.f, -500.f);
+constexpr unsigned int WaveTextSize = 50;
+const sf::Vector2f GameOverTextPosition(-900.f, -300.f);
+constexpr unsigned int GameOverTextSize = 385;
+constexpr unsigned int BannerTextSize = 700;
 /// Length of the full bar, px.
 constexpr float BarLength = 1800.f;
 const sf::Vector2f BarPosition(-900.f, -520.f);
@@ -35,8 +42,8 @@ void World::setUpDisplay()
     auto& textures = application.assets.textures;
 
     waveText.setFont(font);
-    waveText.setPosition(-900.f, -500.f);
-    waveText.setCharacterSize(50);
+    waveText.setPosition(WaveTextPosition);
+    waveText.setCharacterSize(WaveTextSize);
 
     progressGreen.setTexture(textures[TextureId::ProgressGreen], false);
     progressRed.setTexture(textures[TextureId::ProgressRed], false);
@@ -50,13 +57,13 @@ void World::setUpDisplay()
     maskTop.setPosition(0.f, -MaskOffset);
 
     gameOverText.setFont(font);
-    gameOverText.setPosition(-900.f, -300.f);
-    gameOverText.setCharacterSize(385);
+    gameOverText.setPosition(GameOverTextPosition);
+    gameOverText.setCharacterSize(GameOverTextSize);
     gameOverText.setString("Dream Over");
 
     nextWaveText.setFont(font);
     nextWaveText.setPosition(0.f, 0.f);
-    nextWaveText.setCharacterSize(700);
+    nextWaveText.setCharacterSize(BannerTextSize);
     nextWaveText.setString("Next Wave ...");
 }
 
