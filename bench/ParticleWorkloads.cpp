@@ -3,6 +3,7 @@
 
 #include "ParticleWorkloads.hpp"
 
+#include "entities/EntitySled.hpp"
 #include "presentation/ParticleEffects.hpp"
 #include "world/Geometry.hpp"
 
@@ -10,9 +11,6 @@
 
 namespace
 {
-
-/// The sled's top speed, px per step.
-constexpr float SledTopSpeed = 7.5f;
 
 /// The sled's circle, px: well inside the screen.
 constexpr float CircleRadius = 300.f;
@@ -28,7 +26,7 @@ CirclingSled::CirclingSled() { place(); }
 void CirclingSled::advance()
 {
     // Kept within one turn, so that a long benchmark does not lose precision or slow down the sines.
-    angle = std::fmod(angle + SledTopSpeed / CircleRadius, 6.2831855f);
+    angle = std::fmod(angle + EntitySled::TopSpeed / CircleRadius, 6.2831855f);
     place();
 }
 
@@ -38,7 +36,7 @@ void CirclingSled::place()
     // Flying clockwise on screen (y points down): the heading is a quarter turn ahead of the radius.
     const float heading = angle + 1.5707964f;
     setRotation(heading * DegreesPerRadian);
-    velocity = SledTopSpeed * sf::Vector2f(std::cos(heading), std::sin(heading));
+    velocity = EntitySled::TopSpeed * sf::Vector2f(std::cos(heading), std::sin(heading));
 }
 
 void steadySnowfall(thor::ParticleSystem& snow)

@@ -20,10 +20,6 @@ namespace
 
 /// Added to the turning rate per step while D (or, negated, A) is held, degrees per step.
 constexpr float TurnImpulse = 2.f * 0.1f;
-/// Added to the velocity along the heading per step while W is held, px per step.
-constexpr float Thrust = 2.f * 0.15f;
-/// Share of velocity and turning rate kept from one step to the next.
-constexpr float Damping = 0.96f;
 /// The sled bounces off the wheel's rim, px from the centre.
 constexpr float WheelRadius = 300.f;
 /// Borders the sled bounces off, px from the centre lines: well inside the screen.

@@ -33,6 +33,17 @@ public:
     void draw(Scene& scene) override;
     float getRadius() const override;
 
+    /// Added to the velocity along the heading per step while W is held, px per step.
+    static constexpr float Thrust = 2.f * 0.15f;
+    /// Share of velocity and turning rate kept from one step to the next.
+    static constexpr float Damping = 0.96f;
+    /// The speed that W held along one heading approaches, Thrust / (1 − Damping), px per step. Written
+    /// out rather than worked out, since in single precision the quotient falls a few millionths short
+    /// of 7.5; the check keeps the three in step.
+    static constexpr float TopSpeed = 7.5f;
+    static_assert(TopSpeed - Thrust / (1.f - Damping) < 1e-5f && Thrust / (1.f - Damping) - TopSpeed < 1e-5f,
+                  "the top speed must follow from Thrust and Damping");
+
     /// The sled built last, while it exists; power-ups look for it here.
     static EntitySled* current;
 

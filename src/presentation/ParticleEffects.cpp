@@ -3,6 +3,7 @@
 
 #include "presentation/ParticleEffects.hpp"
 
+#include "entities/EntitySled.hpp"
 #include "presentation/DesignArea.hpp"
 #include "world/Geometry.hpp"
 
@@ -31,11 +32,10 @@ constexpr float SnowBandHalfHeight = 100.f;
 constexpr int SnowPresimulationUpdates = 20;
 constexpr float SnowPresimulationStep = 0.3f;
 
-/// The sled's trail: sparks per second, their life at the sled's top speed (px per step), how far
-/// behind the sled they start and how far they scatter (px), their spin (degrees per second), size and growth.
+/// The sled's trail: sparks per second, their life at the sled's top speed, how far behind the sled
+/// they start and how far they scatter (px), their spin (degrees per second), size and growth.
 constexpr float TrailRate = 50.f;
 constexpr float TrailLifetimeAtTopSpeed = 3.f;
-constexpr float SledTopSpeed = 7.5f;
 constexpr float TrailDistanceBehind = 40.f;
 constexpr float TrailScatter = 20.f;
 constexpr float TrailSpin = 250.f;
@@ -69,7 +69,7 @@ thor::Connection setUpSledTrail(thor::ParticleSystem& trail, const sf::Transform
     });
     // A sled at rest leaves sparks that die at once.
     emitter.setParticleLifetime(
-        [&sledVelocity] { return length(sledVelocity) / SledTopSpeed * sf::seconds(TrailLifetimeAtTopSpeed); });
+        [&sledVelocity] { return length(sledVelocity) / EntitySled::TopSpeed * sf::seconds(TrailLifetimeAtTopSpeed); });
     emitter.setParticleScale(sf::Vector2f(TrailScale, TrailScale));
     emitter.setParticleRotationSpeed(thor::Distributions::uniform(-TrailSpin, TrailSpin));
 
