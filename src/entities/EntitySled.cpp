@@ -38,6 +38,7 @@ EntitySled::EntitySled(float rotation, float x, float y, Application& applicatio
 : Entity(100, {x, y}, rotation)
 , heading(rotation)
 , world(owner)
+, trailEmission(owner->scene.attachSledTrail(*this))
 {
     sprite.setTexture(application.assets.textures[TextureId::Santa], false);
     setFlooredCentreOrigin(sprite);

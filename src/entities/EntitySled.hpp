@@ -23,6 +23,7 @@ class World;
 class EntitySled : public Entity
 {
 public:
+    /// Starts the trail of the world's scene behind the new sled, until the sled is destroyed.
     EntitySled(float rotation, float x, float y, Application& application, World* world);
     ~EntitySled() override;
 
@@ -47,7 +48,7 @@ public:
     /// The sled built last, while it exists; power-ups look for it here.
     static EntitySled* current;
 
-    /// Where the sled reads its keys; the keyboard, unless a test drives the sled.
+    /// Where the sled reads its keys: the keyboard. Public so that tests can drive the sled.
     std::function<bool(sf::Keyboard::Key)> isKeyPressed = &sf::Keyboard::isKeyPressed;
 
     /// px per step
@@ -61,10 +62,6 @@ public:
     /// Steps until the next segment may be built.
     int buildCooldown = 0;
 
-    /// The trail's emission, which reads this sled: it ends with the sled, so that a trail never
-    /// follows a sled that is gone.
-    thor::ScopedConnection trailEmission;
-
 private:
     void steer();
     void bounceOffWheel(sf::Vector2f from, sf::Vector2f to);
@@ -76,4 +73,7 @@ private:
     sf::Sprite sprite;
     /// Owns this sled.
     World* world;
+    /// The trail's emission, which reads this sled: it ends with the sled, so that a trail never
+    /// follows a sled that is gone.
+    thor::ScopedConnection trailEmission;
 };

@@ -31,9 +31,7 @@ World::World(Scene& gameScene, SoundPlayer& sounds, Application& app)
 , wheel(app)
 , segmentRing(app, this)
 {
-    auto sled = std::make_unique<EntitySled>(SledStartHeading, SledStart.x, SledStart.y, application, this);
-    sled->trailEmission = thor::ScopedConnection(scene.attachSledTrail(*sled));
-    addEntity(std::move(sled));
+    addEntity(std::make_unique<EntitySled>(SledStartHeading, SledStart.x, SledStart.y, application, this));
     setUpDisplay();
     soundPlayer.playMusic(MusicId::Intro1);
 }
