@@ -9,6 +9,8 @@
 # package needs (dpkg-shlibdeps and file find its dependencies, lintian and the validators check it).
 # Any of them may be given together.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=_as-root.bash
+source "$(dirname "$(readlink -f "$0")")/_as-root.bash"
 
 packages=(
   cmake ninja-build g++ pkg-config libsfml-dev libgl1-mesa-dri x11-utils      # building and running
@@ -43,8 +45,6 @@ for package in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-as_root=()
-[[ "$(id -u)" -ne 0 ]] && as_root=(sudo)
 echo "Installing ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+as_root apt-get update -qq
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

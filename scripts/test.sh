@@ -18,12 +18,13 @@
 # package test's throwaway root.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
+source scripts/_as-root.bash
 keep_sudo_fresh() {
   sudo -v
   while sleep 60; do sudo -n -v || exit; done &
   sudo_keeper=$!
 }
-[[ $(id -u) -eq 0 ]] || keep_sudo_fresh
+is_root || keep_sudo_fresh
 reports=$(mktemp -d)
 trap 'rm -rf "$reports"; [[ -z ${sudo_keeper:-} ]] || kill "$sudo_keeper" 2> /dev/null || true' EXIT
 

@@ -21,6 +21,8 @@ script=$(readlink -f "$0")
 tests=$(dirname "$(dirname "$script")")
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$tests/e2e/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/_as-root.bash
+source "$tests/../scripts/_as-root.bash"
 
 # What a player may have installed before: a vintrel of an older kind, with one file of its own.
 stand_in_version=0~dummy
@@ -33,8 +35,8 @@ stand_in_state_wanted="$stand_in_version install ok installed, with $stand_in_fi
 # Mounting and chroot need root. The test command asks for sudo once at its start; run by hand
 # without cached credentials, the test stops here rather than waiting for a password in the middle.
 become_root() {
-  [[ $(id -u) -ne 0 ]] || return 0
-  if ! sudo -n true 2> /dev/null; then
+  ! is_root || return 0
+  if ! as_root -n true 2> /dev/null; then
     echo "deb.sh needs root: run it as root, or after sudo -v so that sudo -n works" >&2
     exit 2
   fi
@@ -42,7 +44,8 @@ become_root() {
   for name in VINTREL_KEEP_TEST_FILES TMPDIR; do
     [[ -z ${!name:-} ]] || keep+=("$name=${!name}")
   done
-  exec sudo -n env "${keep[@]}" "$script" "$@"
+  as_root -n env "${keep[@]}" "$script" "$@"
+  exit
 }
 
 # ---------------------------------------------------------------------------------------------
