@@ -9,10 +9,11 @@
 # Compares with the last build, so a source changed since then shows as a difference too.
 # Usage: reproducible.sh RSVG_CONVERT ASSET_SOURCES BUILD_ASSETS
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
+source "$(dirname "$(readlink -f "$0")")/../e2e/lib.sh"
 rsvg_convert=$1 sources=$2 built=$3
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+make_scratch_folder assets
 mkdir -p "$work/Texture" "$work/Sound"
 
 for name in Background Snowman; do
@@ -22,15 +23,13 @@ for file in hit.wav alarm.ogg intro1.ogg; do
   bash "$sources/sounds/${file%.*}.sh" "$work/Sound/$file"
 done
 
-failures=0
 for file in Texture/Background.png Texture/Snowman.png Sound/hit.wav Sound/alarm.ogg Sound/intro1.ogg; do
   again=$(sha256sum < "$work/$file" | cut -d ' ' -f 1)
   before=$(sha256sum < "$built/$file" | cut -d ' ' -f 1)
   if [[ "$again" == "$before" ]]; then
     echo "same:   $file $again"
   else
-    echo "DIFFER: $file built $before, made again $again"
-    failures=$((failures + 1))
+    fail "$file differs: built $before, made again $again"
   fi
 done
-exit $((failures > 0))
+finish
