@@ -158,12 +158,12 @@ is_at_least "$least_colour" 0.3 || fail "a frame of the animation is not in colo
 # differ by about 0.17. A still picture differs by nothing at all.
 differences=()
 for ((i = 1; i < ${#shown[@]}; i++)); do
-  differences+=("$(picture_difference "${shown[i - 1]}" "${shown[i]}")")
+  differences+=("$(region_difference "${shown[i - 1]}" "${shown[i]}" 100%x100%+0+0)")
 done
 median=0
 ((${#differences[@]} == 0)) ||
   median=$(printf '%s\n' "${differences[@]}" | sort -g | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }')
-ends=$(picture_difference "${shown[0]}" "${shown[-1]}")
+ends=$(region_difference "${shown[0]}" "${shown[-1]}" 100%x100%+0+0)
 echo "frames differ from the one before by $median in the median; the last differs from the first by $ends"
 is_at_least "$median" 0.03 || fail "the animation hardly moves: its frames differ from the one before by $median in the median (0.03 at least)"
 is_at_least "$ends" 0.05 || fail "the animation ends as it began: its last frame differs from its first by $ends (0.05 at least)"

@@ -261,11 +261,6 @@ poll_until() {
   done
 }
 
-# The normalised root-mean-square difference of two pictures, from 0 (same) to 1.
-picture_difference() {
-  compare -metric RMSE "$1" "$2" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/' || true
-}
-
 # Whether the first number is below the second.
 is_below() {
   compare_numbers "$1" '<' "$2"
@@ -579,13 +574,6 @@ take_still_screenshot() {
   convert "$base.1.ppm" "$base.2.ppm" -compose darken -composite \
     \( "$base.1.ppm" "$base.2.ppm" -compose lighten -composite "$base.3.ppm" -compose darken -composite \) \
     -compose lighten -composite "$1"
-}
-
-# pixel_colour FILE X Y: prints "R G B" (0-255) of the screen pixel showing the design point (X, Y).
-pixel_colour() {
-  local column row
-  read -r column row < <(to_screen "$2" "$3")
-  convert "$1" -format '%[fx:int(255*p{'"$column,$row"'}.r+0.5)] %[fx:int(255*p{'"$column,$row"'}.g+0.5)] %[fx:int(255*p{'"$column,$row"'}.b+0.5)]\n' info:
 }
 
 # box_pixels FILE GEOMETRY: prints "COLUMN ROW R G B" (0-255, place within the box) for every
