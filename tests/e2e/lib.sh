@@ -749,7 +749,7 @@ trail_sparks() {
   local box
   box=$(screen_box -400 -495 400 -330)
   colour_mask "$1" "$box" 150,60,0 255,230,50 "$1.orange.pgm"
-  colour_mask "$1" "$box" 110,0,0 255,45,60 "$1.red.pgm"
+  sled_red_mask "$1" "$box" "$1.red.pgm"
   convert "$1.red.pgm" -morphology Dilate Disk:20 -negate "$1.free.pgm"
   both_masks "$1.orange.pgm" "$1.free.pgm" "$1.sparks.pgm"
   white_count "$1.sparks.pgm"
@@ -771,3 +771,9 @@ keep_animation() {
   mkdir -p "$VINTREL_E2E_PICTURES"
   cp "$2" "$VINTREL_E2E_PICTURES/$1.webp"
 }
+# sled_red_mask PICTURE GEOMETRY OUT: colour_mask of the sled's deep red paint (red at least 110,
+# green at most 45, blue at most 60) in a crop of the picture.
+sled_red_mask() {
+  colour_mask "$1" "$2" 110,0,0 255,45,60 "$3"
+}
+

@@ -28,14 +28,13 @@ convert -size "${screen_width}x${screen_height}" xc:black -fill white \
   -draw "circle $(to_screen 0 0 | tr ' ' ,) $(to_screen 380 0 | tr ' ' ,)" \
   -draw "rectangle $(to_screen -960 -522 | tr ' ' ,) $(to_screen 960 -506 | tr ' ' ,)" "$work/where.pgm"
 
-# sled_paint PICTURE: the number of pixels of the sled's deep red paint (red at least 110, green at
-# most 45, blue at most 60) where the sled is looked for, in strokes at least 3 px wide: about 200
+# sled_paint PICTURE: the number of pixels of the sled's deep red paint where the sled is looked for, in strokes at least 3 px wide: about 200
 # with the sled against the top border (the bar and the screen's edge hide the rest), 300 in full
 # view, 0 once it has gone. A sugar stick's red stripes are thinner: about 3 of its pixels count.
 # The health power-up's red heart is far thicker: red left after shrinking it by 4 px is left out,
 # with 20 px or more around it.
 sled_paint() {
-  colour_mask "$1" 100%x100%+0+0 110,0,0 255,45,60 "$1.red.pgm"
+  sled_red_mask "$1" 100%x100%+0+0 "$1.red.pgm"
   convert "$1.red.pgm" "$work/where.pgm" -compose multiply -composite "$1.red-where.pgm"
   convert "$1.red-where.pgm" -morphology Erode Disk:4 -scale 5% -threshold 0 -morphology Dilate Square:1 \
     -scale "${screen_width}x${screen_height}!" -threshold 0 -negate "$1.not-heart.pgm"

@@ -73,11 +73,10 @@ check_turn() {
     fail "$3 turned the sled by $change degrees (clockwise positive)"
 }
 
-# sled_at_start PICTURE: the number of pixels of the sled's deep red paint (red at least 110, green at
-# most 45, blue at most 60) around its start: about 750 while it stands there, 0 once it has gone
+# sled_at_start PICTURE: the number of pixels of the sled's deep red paint around its start: about 750 while it stands there, 0 once it has gone
 # (now and then a red-and-white sugar stick flies by).
 sled_at_start() {
-  colour_mask "$1" "$(screen_box -40 -460 40 -340)" 110,0,0 255,45,60 "$1.sled.pgm"
+  sled_red_mask "$1" "$(screen_box -40 -460 40 -340)" "$1.sled.pgm"
   white_count "$1.sled.pgm"
 }
 
