@@ -12,13 +12,9 @@
 # another game, once.
 # Usage: animation.sh GAME ASSETS
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
-run_inside_xvfb 1920x1080 "$0" "$@"
-
-game=$1
-assets=$2
-make_work_folder "$assets"
-use_screen 1920x1080
+e2e_begin 1920x1080 "$@"
 
 # The animation's size, frame rate and length: small enough for the repository and a quick look,
 # long enough for the sled's round and the banner.
@@ -64,11 +60,9 @@ fly_sled() {
     keydown A sleep 0.3 keyup A
 }
 
-# play RUN: one game from its start, its pictures in $work/RUN, recorded from late in its first wave
-# on into $run/recording.mkv. Returns 1 if the snowmen won before the recording's end.
+# play RUN: one game from its start, its pictures in $run, recorded from late in its first wave on
+# into $run/recording.mkv. Returns 1 if the snowmen won before the recording's end.
 play() {
-  run=$work/$1
-  mkdir -p "$run"
   start_game "$game"
   press_keys Left Up
   clock=0
@@ -76,9 +70,9 @@ play() {
     fail "$1: the game's clock did not reach step $record_from within a minute (it read $clock)"
     finish
   fi
-  local lost=0
+  local snowmen_won=0
   if game_lost "$run/now.ppm"; then
-    lost=1
+    snowmen_won=1
   else
     echo "$1: recording from step $clock of the wave"
     record &
@@ -89,17 +83,14 @@ play() {
     wait "$recorder" || fail "ffmpeg could not record the screen"
     forget_process "$recorder"
     take_screenshot "$run/after.ppm"
-    ! game_lost "$run/after.ppm" || lost=1
+    ! game_lost "$run/after.ppm" || snowmen_won=1
   fi
-  release_keys Up Left
+  release_held_keys
   quit_game
-  if ((lost)); then
-    echo "$1: the snowmen put out the wheel's lights before the recording's end (the picture is gray)"
-    return 1
-  fi
+  ((!snowmen_won))
 }
 
-play first || play second || fail "the snowmen won twice before the recording's end"
+play_games 2 "the recording's end" play
 ((failures == 0)) || finish
 
 # The animated WebP, from the recording at an even ten frames a second: x11grab stamps each frame

@@ -10,13 +10,9 @@
 # first, another game, up to three.
 # Usage: banner.sh GAME ASSETS
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
-run_inside_xvfb 1920x1080 "$0" "$@"
-
-game=$1
-assets=$2
-make_work_folder "$assets"
-use_screen 1920x1080
+e2e_begin 1920x1080 "$@"
 
 # The banner's letters span about 250 px above the centre to 300 px below it, and 3300 px from
 # their left end to the last dot. In a new wave they start beyond the right edge and move 96 px a
@@ -157,11 +153,9 @@ judge_kept() {
   ((sweep_seen > 0))
 }
 
-# play RUN: one game from its start, its pictures in $work/RUN, until a wave's start has been seen
-# in the middle of its banner's sweep. Returns 1 if the snowmen win first (the picture turns gray).
+# play RUN: one game from its start, its pictures in $run, until a wave's start has been seen in the
+# middle of its banner's sweep. Returns 1 if the snowmen win first (the picture turns gray).
 play() {
-  run=$work/$1
-  mkdir -p "$run"
   start_game "$game"
   press_keys Left Up
   local wave=1 highest=0 previous=0 pictures=0 wave_started=$SECONDS started=$SECONDS
@@ -172,7 +166,7 @@ play() {
     pictures=$((pictures + 1))
     # The clock stands still once the game is lost, and reads 0 in the gray picture.
     if ((clock <= previous || clock == 0)) && game_lost "$run/now.ppm"; then
-      lost "$wave"
+      end_lost_game "$wave"
       return 1
     fi
     if ((clock < highest - 100)); then
@@ -205,7 +199,7 @@ play() {
         ((first_sample >= 0)) || first_sample=$clock
         next_sample=$((clock + sample_every))
         if ! sample_first_wave "$run/now.ppm" && lost_soon; then
-          lost "$wave"
+          end_lost_game "$wave"
           return 1
         fi
       fi
@@ -232,7 +226,7 @@ play() {
       break
     fi
   done
-  let_go
+  release_held_keys
   echo "$1: the banner at its most: $sweep_most pure white pixels in the middle (at step" \
     "$sweep_clock); after its end, at most $gone_most (at step $gone_clock); in the first wave at" \
     "most $first_most ($samples samples)"
@@ -252,23 +246,13 @@ play() {
   quit_game
 }
 
-# lost WAVE: ends a game the snowmen have won.
-lost() {
-  let_go
-  echo "$(basename "$run"): the snowmen put out the wheel's lights in wave $1 (the picture is gray)"
+# end_lost_game WAVE: ends a game the snowmen have won, in WAVE.
+end_lost_game() {
+  release_held_keys
+  echo "$(basename "$run"): the snowmen won in wave $1"
   quit_game
   rm -f "$run"/recording-*.ppm
 }
 
-let_go() {
-  release_keys Up Left
-}
-
-# Should the snowmen win before a banner has been seen, another game, up to three; but not after a
-# failure, which says enough.
-for run in first second third; do
-  play "$run" && break
-  ((failures == 0)) || break
-  [[ $run != third ]] || fail "the snowmen won three times before a banner had been seen"
-done
+play_games 3 "a banner had been seen" play
 finish

@@ -8,13 +8,9 @@
 # outwards. Escape must then end the game with exit code 0, printing nothing.
 # Usage: firing.sh GAME ASSETS
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
-run_inside_xvfb 1920x1080 "$0" "$@"
-
-game=$1
-assets=$2
-make_work_folder "$assets"
-use_screen 1920x1080
+e2e_begin 1920x1080 "$@"
 
 # Where balls are looked for (design px): along the cannon's line from just beyond its muzzle
 # (365.5 px from the centre) to short of the nearest snowmen, whose hats are black too (their bodies

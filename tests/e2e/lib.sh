@@ -31,7 +31,10 @@ end_of_script() {
   for pid in "${started_pids[@]}"; do
     end_process "$pid" 10
   done
-  let_go_of_held_keys
+  if ((${#held_keys[@]} > 0)); then
+    echo "letting go of the keys still held: ${held_keys[*]}"
+    release_held_keys 2> /dev/null || true
+  fi
   end_game
   for function in "${exit_functions[@]}"; do
     "$function" || true
@@ -128,11 +131,10 @@ forget_keys() {
   held_keys=("${others[@]}")
 }
 
-# Letting go of a key that is not down does nothing: the X server drops such a release.
-let_go_of_held_keys() {
-  ((${#held_keys[@]} > 0)) || return 0
-  echo "letting go of the keys still held: ${held_keys[*]}"
-  release_keys "${held_keys[@]}" 2> /dev/null || true
+# release_held_keys: lets go of every key still held. Letting go of a key that is not down does
+# nothing: the X server drops such a release.
+release_held_keys() {
+  release_keys "${held_keys[@]}"
 }
 
 # sanitizer_reports: prints what AddressSanitizer or UndefinedBehaviorSanitizer reported of the game
@@ -194,8 +196,10 @@ run_inside_xvfb() {
 }
 
 failures=0
+# The case under test, where a script tests one thing several ways: its failures begin with its name.
+case_name=
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL: ${case_name:+$case_name: }$*"
   failures=$((failures + 1))
 }
 
@@ -288,6 +292,20 @@ compare_numbers() {
 # ---------------------------------------------------------------------------------------------
 # Starting, keeping and ending the game
 
+# e2e_begin WIDTHxHEIGHT GAME ASSETS [MORE...]: the opening of an end-to-end script, given the
+# script's own arguments. Runs the script again inside its own virtual X server of that size, sets
+# game and assets, makes the work folder with the assets in it, maps the design area onto the screen
+# and scales the background to it (make_background).
+e2e_begin() {
+  local size=$1
+  shift
+  run_inside_xvfb "$size" "$0" "$@"
+  game=$1 assets=$2
+  make_work_folder "$assets"
+  use_screen "$size"
+  make_background "$assets"
+}
+
 # make_work_folder ASSETS: makes a scratch folder $work holding a link to the assets (see
 # make_scratch_folder).
 make_work_folder() {
@@ -317,17 +335,31 @@ keep_or_remove_work_folder() {
   fi
 }
 
-# start_game GAME: starts the game in $work, with its output in $work/game.stdout and .stderr, and
-# waits for its window and its first frame in it; sets game_pid. Ends the script when none appears.
-start_game() {
-  (cd "$work" && exec "$1" < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
+# make_run_folder NAME: makes the folder $run, $work/NAME, for the pictures of one game or case.
+make_run_folder() {
+  run=$work/$1
+  mkdir -p "$run"
+}
+
+# start_game_in FOLDER GAME: starts the game in FOLDER, with its output in $work/game.stdout and
+# .stderr, and waits for its window and its first frame in it; sets game_pid. Fails and returns 1 when
+# no window appears; ends the script when the window stays black.
+start_game_in() {
+  (cd "$1" && exec "$2" < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
   game_pid=$!
   if ! wait_for_window > /dev/null; then
-    fail "no window titled Vintrel appeared"
+    fail "no window titled Vintrel appeared; the game printed '$(cat "$work/game.stdout")'" \
+      "and '$(tail -n 3 "$work/game.stderr")'"
     end_game
-    finish
+    unset game_pid
+    return 1
   fi
   wait_for_first_frame
+}
+
+# start_game GAME: starts the game in $work (start_game_in); ends the script when it does not start.
+start_game() {
+  start_game_in "$work" "$1" || finish
 }
 
 # Ends the script when the game is no longer running (it crashed or quit on its own).
@@ -340,18 +372,81 @@ require_game_running() {
   fi
 }
 
-# Presses Escape: the game must end with exit code 0 and print nothing.
+# quit_game [COMMAND...]: ends the game with COMMAND, by default a press of Escape: it must end with
+# exit code 0 and print nothing.
 quit_game() {
+  local how=("$@")
+  ((${#how[@]} > 0)) || how=(xdotool key Escape)
   require_game_running
-  xdotool key Escape
+  "${how[@]}"
   wait_for_exit "$game_pid"
   if [[ $exit_code == running ]]; then
-    fail "still running after Escape"
+    fail "still running after '${how[*]}'"
     end_game
-    return
+  else
+    [[ $exit_code -eq 0 ]] || fail "exit code $exit_code after '${how[*]}'"
+    [[ ! -s "$work/game.stdout" ]] || fail "the game printed '$(cat "$work/game.stdout")'"
   fi
-  [[ $exit_code -eq 0 ]] || fail "exit code $exit_code after Escape"
-  [[ ! -s "$work/game.stdout" ]] || fail "the game printed '$(cat "$work/game.stdout")'"
+}
+
+# check_start_up NAME FOLDER GAME [QUIT_COMMAND...]: the start-up check of every build and package.
+# The game, started in FOLDER, must show its window with the whole design area scaled to the screen
+# (check_display, which keeps its still picture in $work/NAME.ppm), and QUIT_COMMAND (Escape by
+# default) must end it quietly with exit code 0. Failures begin with NAME.
+check_start_up() {
+  case_name=$1
+  if start_game_in "$2" "$3"; then
+    check_display "$1"
+    quit_game "${@:4}"
+    # Gone for good: nothing may look for it any more (poll_until would take it as crashed).
+    unset game_pid
+  fi
+  case_name=
+}
+
+# check_waits_for_key NAME FOLDER REPORT ANSWER COMMAND...: a game that cannot start, run by COMMAND
+# in FOLDER with its standard output in $work/NAME.stdout and its input from a pipe, must print
+# REPORT within 30 s and then wait for a key with no window open: it still runs 2 s later. Once
+# ANSWER is typed and the pipe closed, it must end with exit code 0. Failures begin with NAME.
+check_waits_for_key() {
+  local name=$1 folder=$2 report=$3 answer=$4
+  shift 4
+  case_name=$name
+  mkfifo "$work/$name.keyboard"
+  (cd "$folder" && exec timeout 60 "$@" < "$work/$name.keyboard" > "$work/$name.stdout" 2> "$work/$name.stderr") &
+  local pid=$!
+  end_at_exit "$pid"
+  exec 3> "$work/$name.keyboard"
+  if poll_until 30 grep -qF "$report" "$work/$name.stdout"; then
+    sleep 2
+    kill -0 "$pid" 2> /dev/null || fail "ended without waiting for a key"
+    ! xdotool search --name '^Vintrel$' > /dev/null || fail "a window is open while it waits"
+  else
+    fail "no report within 30 s: printed '$(cat "$work/$name.stdout")'"
+  fi
+  printf '%s' "$answer" >&3
+  exec 3>&-
+  wait_for_exit "$pid"
+  end_process "$pid"
+  forget_process "$pid"
+  [[ $exit_code == 0 ]] || fail "exit code $exit_code once its input was answered and closed"
+  case_name=
+}
+
+# play_games TIMES GOAL PLAY: plays a game with PLAY NAME, its pictures in $run ($work/NAME), until
+# one ends without the snowmen winning first; PLAY returns 1 when they won (the picture turned gray).
+# They win after 25 s or so unless the wheel fights back, and later on a busy machine: a test that
+# needs longer plays again, up to TIMES games, and fails if they won every one before GOAL. A
+# failure says enough: no game follows it.
+play_games() {
+  local times=$1 goal=$2 play=$3 number
+  for ((number = 1; number <= times; number++)); do
+    make_run_folder "$play-$number"
+    "$play" "$play-$number" && return 0
+    ((failures == 0)) || return 0
+    echo "$play-$number: the snowmen put out the wheel's lights before $goal (the picture is gray)"
+  done
+  fail "the snowmen won $times times before $goal"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -398,15 +493,15 @@ bar_share() {
   } END { printf "%.2f\n", bar / all }'
 }
 
-# check_bar PICTURE NAME X0 Y0 X1 Y1 WANTED: WANTED is "bar" (at least 70 % bar-coloured) or "sky"
-# (at most 10 %). Adds what is wrong to problems.
+# check_bar PICTURE X0 Y0 X1 Y1 WANTED: WANTED is "bar" (at least 70 % bar-coloured) or "sky" (at
+# most 10 %). Adds what is wrong to problems.
 check_bar() {
-  local picture=$1 name=$2 wanted=$7 share
-  share=$(bar_share "$picture" "$3" "$4" "$5" "$6")
+  local picture=$1 wanted=$6 share
+  share=$(bar_share "$picture" "$2" "$3" "$4" "$5")
   if [[ $wanted == bar ]]; then
-    is_at_least "$share" 0.7 || problems+=("$name: the progress bar is missing $3,$4..$5,$6 (design px): only $share of it has the bar's colour")
+    is_at_least "$share" 0.7 || problems+=("the progress bar is missing $2,$3..$4,$5 (design px): only $share of it has the bar's colour")
   else
-    is_below "$share" 0.1 || problems+=("$name: the progress bar reaches beyond its place, to $3,$4..$5,$6 (design px): $share of it has the bar's colour")
+    is_below "$share" 0.1 || problems+=("the progress bar reaches beyond its place, to $2,$3..$4,$5 (design px): $share of it has the bar's colour")
   fi
 }
 
@@ -414,18 +509,18 @@ check_bar() {
 # screen; sets problems to what it found wrong. The HUD's bar runs from x = -900 to 900 at y = -520 to
 # -508 (design px), so it must be there just inside both ends and not just beyond them, nor above or
 # below it. A view that cropped the centre, or scaled or shifted it, would fail. Compares with the
-# background in $work/background.ppm (screen_background).
+# background ($background, made by make_background).
 display_right() {
-  local name=$1 picture=$work/$1.ppm
+  local picture=$work/$1.ppm
   problems=()
   take_still_screenshot "$picture"
-  check_bar "$picture" "$name" -898 -517 -886 -511 bar
-  check_bar "$picture" "$name" 886 -517 898 -511 bar
-  check_bar "$picture" "$name" -8 -517 8 -511 bar
-  check_bar "$picture" "$name" -935 -517 -908 -511 sky
-  check_bar "$picture" "$name" 908 -517 935 -511 sky
-  check_bar "$picture" "$name" -8 -538 8 -528 sky
-  check_bar "$picture" "$name" -8 -502 8 -492 sky
+  check_bar "$picture" -898 -517 -886 -511 bar
+  check_bar "$picture" 886 -517 898 -511 bar
+  check_bar "$picture" -8 -517 8 -511 bar
+  check_bar "$picture" -935 -517 -908 -511 sky
+  check_bar "$picture" 908 -517 935 -511 sky
+  check_bar "$picture" -8 -538 8 -528 sky
+  check_bar "$picture" -8 -502 8 -492 sky
 
   # Low at both sides of the wheel the world draws little (snow, now and then a sugar stick): there
   # the background must show, scaled to the screen. A 20 px shift differs by about 0.15 there, the
@@ -433,8 +528,8 @@ display_right() {
   local box difference
   for box in "-620 280 -340 530" "340 280 620 530"; do
     # shellcheck disable=SC2086  # the box is four numbers
-    difference=$(region_difference "$picture" "$work/background.ppm" "$(screen_box $box)")
-    is_below "$difference" 0.06 || problems+=("$name: the background at $box (design px) differs from the one scaled to the screen by $difference")
+    difference=$(region_difference "$picture" "$background" "$(screen_box $box)")
+    is_below "$difference" 0.06 || problems+=("the background at $box (design px) differs from the one scaled to the screen by $difference")
   done
   ((${#problems[@]} == 0))
 }
@@ -630,11 +725,11 @@ mean_saturation() {
     -format '%[fx:mean]\n' info:
 }
 
-# screen_background ASSETS OUT: the background picture scaled to the screen as the game shows it (on
-# a 16:9 screen; others get bands).
-screen_background() {
-  local assets=$1 out=$2
-  convert "$assets/Texture/Background.png" -resize "${screen_width}x${screen_height}!" -alpha off "$out"
+# make_background ASSETS: the background picture of the assets scaled to the screen as the game shows
+# it (on a 16:9 screen; others get bands), in $work/background.ppm, named by $background.
+make_background() {
+  background=$work/background.ppm
+  convert "$1/Texture/Background.png" -resize "${screen_width}x${screen_height}!" -alpha off "$background"
 }
 
 # region_difference A B GEOMETRY: the normalised root-mean-square difference of two pictures within
@@ -742,6 +837,12 @@ design_factor() {
   awk -v w="$screen_width" -v h="$screen_height" 'BEGIN { f = 1920 / w; if (1080 / h > f) f = 1080 / h; print f }'
 }
 
+# sled_red_mask PICTURE GEOMETRY OUT: colour_mask of the sled's deep red paint (red at least 110,
+# green at most 45, blue at most 60) in a crop of the picture.
+sled_red_mask() {
+  colour_mask "$1" "$2" 110,0,0 255,45,60 "$3"
+}
+
 # trail_sparks PICTURE: the number of orange or yellow pixels (red at least 150, green 60 to 230,
 # blue at most 50) of the sled's trail above the wheel and below the HUD, leaving out those within
 # 20 px of the sled's deep red: its gold trim and yellow parcel would count too.
@@ -771,9 +872,3 @@ keep_animation() {
   mkdir -p "$VINTREL_E2E_PICTURES"
   cp "$2" "$VINTREL_E2E_PICTURES/$1.webp"
 }
-# sled_red_mask PICTURE GEOMETRY OUT: colour_mask of the sled's deep red paint (red at least 110,
-# green at most 45, blue at most 60) in a crop of the picture.
-sled_red_mask() {
-  colour_mask "$1" "$2" 110,0,0 255,45,60 "$3"
-}
-

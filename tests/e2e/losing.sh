@@ -8,13 +8,9 @@
 # sparks, which keep their colours), and Escape must still end it with exit code 0, printing nothing.
 # Usage: losing.sh GAME ASSETS
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
-run_inside_xvfb 1920x1080 "$0" "$@"
-
-game=$1
-assets=$2
-make_work_folder "$assets"
-use_screen 1920x1080
+e2e_begin 1920x1080 "$@"
 
 # The mean saturation of the whole screen: about 0.5 in colour (the night sky is deep blue, the
 # wheel gold and green), 0 in grayscale; the snow stays white either way.

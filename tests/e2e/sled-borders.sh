@@ -12,13 +12,9 @@
 # UndefinedBehaviorSanitizer).
 # Usage: sled-borders.sh GAME ASSETS
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
-run_inside_xvfb 1920x1080 "$0" "$@"
-
-game=$1
-assets=$2
-make_work_folder "$assets"
-use_screen 1920x1080
+e2e_begin 1920x1080 "$@"
 
 # Where the sled is looked for: the design area but for the wheel with its cannon (within 380 px of
 # the centre), the snowmen (their red scarves keep 640 px or more from the centre line) and the
@@ -67,31 +63,25 @@ hold_for() {
   let_game_time_pass "$1" "$run/clock.ppm" || fail "the game clock stood still before $1 steps had passed"
 }
 
-# press RUN: one game from its start, its pictures in $work/RUN. The snowmen's sugar sticks put out
-# the wheel's lights in 25 to 30 s if nothing stops them, so the wheel turns and fires all the while,
-# spraying cannon balls all round, which break sticks and wound snowmen. Should the snowmen still win
-# before the end, the picture turns gray, and this returns 1.
+# press: one game from its start. The snowmen's sugar sticks put out the wheel's lights in 25 to 30 s
+# if nothing stops them, so the wheel turns and fires all the while, spraying cannon balls all round,
+# which break sticks and wound snowmen. Should the snowmen still win before the end, the picture turns
+# gray, and this returns 1.
 press() {
-  run=$work/$1
-  mkdir -p "$run"
   start_game "$game"
   press_keys Left Up W
   hold_for 720
-  look_for_sled pressed "pressed against the top border for 12 s" || { let_go; lost; return 1; }
+  look_for_sled pressed "pressed against the top border for 12 s" || { end_lost_game; return 1; }
   press_keys D
   hold_for 780
-  look_for_sled circled "after 13 s more of circling beside it" || { let_go; lost; return 1; }
-  let_go
+  look_for_sled circled "after 13 s more of circling beside it" || { end_lost_game; return 1; }
+  release_held_keys
   quit_cleanly
 }
 
-let_go() {
-  release_keys D W Up Left
-}
-
-# lost: ends a game the snowmen have won.
-lost() {
-  echo "$(basename "$run"): the snowmen put out the wheel's lights before the end (the picture is gray)"
+# end_lost_game: ends a game the snowmen have won.
+end_lost_game() {
+  release_held_keys
   quit_cleanly
 }
 
@@ -104,10 +94,5 @@ quit_cleanly() {
   [[ -z $reports ]] || fail "the sanitizers reported memory errors, leaks or undefined behaviour:"$'\n'"$reports"
 }
 
-# Should the snowmen win, another game, up to three; but not after a failure, which says enough.
-for run in first second third; do
-  press "$run" && break
-  ((failures == 0)) || break
-  [[ $run != third ]] || fail "the snowmen won three times before the end"
-done
+play_games 3 "the end" press
 finish

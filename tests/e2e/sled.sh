@@ -9,15 +9,9 @@
 # with exit code 0, printing nothing.
 # Usage: sled.sh GAME ASSETS
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
-run_inside_xvfb 1920x1080 "$0" "$@"
-
-game=$1
-assets=$2
-make_work_folder "$assets"
-use_screen 1920x1080
-background=$work/background.ppm
-screen_background "$assets" "$background"
+e2e_begin 1920x1080 "$@"
 centre=$(to_screen 0 0 | tr ' ' ,)
 convert -size "${screen_width}x${screen_height}" xc:black -fill white \
   -draw "circle $centre $(to_screen 450 0 | tr ' ' ,)" -fill black \
@@ -151,27 +145,19 @@ aim() {
   done
 }
 
-# lost PICTURE: whether the snowmen have won in PICTURE (it is gray); says so.
-lost() {
-  game_lost "$1" || return 1
-  echo "$(basename "$run"): the snowmen put out the wheel's lights before the end (the picture is gray)"
-}
-
 # The snowmen win after 25 s or so, and a busy machine takes long to look at pictures while the
 # game plays on: so the turns and the flight are tried in two short games.
 
-# turns RUN: one game from its start, its pictures in $work/RUN: A must turn the sled
-# counterclockwise, then D clockwise, twice. Returns 1 if the snowmen won first.
+# turns: one game from its start: A must turn the sled counterclockwise, then D clockwise, twice.
+# Returns 1 if the snowmen won first.
 turns() {
-  run=$work/$1
-  mkdir -p "$run"
   start_game "$game"
   take_still_screenshot "$run/rest.ppm"
   press A a rest
   press D d1 a
   press D d2 d1
   quit_game
-  ! lost "$run/d2.ppm" || return 1
+  ! game_lost "$run/d2.ppm" || return 1
   check_turn rest a A -1
   check_turn a d1 D 1
   check_turn d1 d2 D 1
@@ -190,11 +176,9 @@ counts_until() {
   done
 }
 
-# fly RUN: another game from its start, its pictures in $work/RUN: the sled is turned round, and
-# flown down. Returns 1 if the snowmen won first.
+# fly: another game from its start: the sled is turned round, and flown down. Returns 1 if the
+# snowmen won first.
 fly() {
-  run=$work/$1
-  mkdir -p "$run"
   start_game "$game"
   take_still_screenshot "$run/rest.ppm"
   aim
@@ -217,7 +201,7 @@ fly() {
   take_still_screenshot "$run/built.ppm"
   quit_game
 
-  ! lost "$run/built.ppm" || return 1
+  ! game_lost "$run/built.ppm" || return 1
   local round
   round=$(heading "$run/round.ppm")
   echo "turned round by $round degrees before flying down"
@@ -253,6 +237,6 @@ fly() {
   [[ ${ice_built##* } -ge 800 ]] || fail "no tile of ice in the shield's rings after S"
 }
 
-turns turns-1 || turns turns-2 || turns turns-3 || fail "the snowmen won three times before the sled had turned"
-fly flight-1 || fly flight-2 || fly flight-3 || fail "the snowmen won three times before the sled had built its tile"
+play_games 3 "the sled had turned" turns
+play_games 3 "the sled had built its tile" fly
 finish

@@ -29,14 +29,12 @@
 # Usage: sound-capture.sh GAME ASSETS SOUND_MATCHES
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$here/lib.sh"
+# shellcheck source-path=SCRIPTDIR source=../../assets/sounds/_loudness.bash
 source "$here/../../assets/sounds/_loudness.bash"
-run_inside_xvfb 640x360 "$0" "$@"
-
-game=$1
-assets=$2
+e2e_begin 640x360 "$@"
 sound_matches=$3
-make_work_folder "$assets"
 
 rate=44100
 # Events are looked for at a quarter of the sample rate: the throw's swish lies under 5 kHz.

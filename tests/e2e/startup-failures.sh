@@ -7,12 +7,9 @@
 # within 60 s), and exit with 0. At a terminal it must wait for Enter after the report.
 # Usage: startup-failures.sh GAME ASSETS
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
-run_inside_xvfb 1920x1080 "$0" "$@"
-
-game=$1
-assets=$2
-make_work_folder "$assets"
+e2e_begin 1920x1080 "$@"
 
 cannon='Failed to load resource "[FromFile] Assets/Texture/Cannon.png"'
 font='Failed to load resource "[FromFile] Assets/Font/Wonderland.ttf"'
@@ -30,28 +27,27 @@ marked() {
 # check_case NAME EXPECTED_MESSAGE DAMAGE: DAMAGE runs inside a fresh copy of the assets' parent folder.
 check_case() {
   local name=$1 message=$2 damage=$3
-  local dir="$work/$name"
-  mkdir -p "$dir"
-  cp -r "$assets" "$dir/Assets"
-  (cd "$dir" && eval "$damage")
+  make_run_folder "$name"
+  cp -r "$assets" "$run/Assets"
+  (cd "$run" && eval "$damage")
 
   # One watcher for the whole run: every window shown on the screen is reported as a MapNotify. It
   # is known to listen once it has reported a first mark, and to have had every event of the run
   # once it has reported a second: the X server sends a client its events in order.
-  xev -root -event substructure -event property > "$dir/windows" &
+  xev -root -event substructure -event property > "$run/windows" &
   local watcher=$!
   end_at_exit "$watcher"
-  poll_until 30 marked "$dir/windows" 1 || fail "$name: the window watcher did not start"
+  poll_until 30 marked "$run/windows" 1 || fail "$name: the window watcher did not start"
   local code=0
-  (cd "$dir" && exec timeout 60 "$game" < /dev/null > stdout 2> stderr) || code=$?
-  poll_until 30 marked "$dir/windows" 2 || fail "$name: the window watcher fell silent"
+  (cd "$run" && exec timeout 60 "$game" < /dev/null > stdout 2> stderr) || code=$?
+  poll_until 30 marked "$run/windows" 2 || fail "$name: the window watcher fell silent"
   end_process "$watcher"
   forget_process "$watcher"
 
-  [[ $code -eq 0 ]] || fail "$name: exit code $code (124 means it hung); it said: $(tail -n 3 "$dir/stderr")"
-  ! grep -q MapNotify "$dir/windows" || fail "$name: a window was shown"
-  printf 'EXCEPTION: %s\n\n' "$message" > "$dir/expected"
-  cmp -s "$dir/expected" "$dir/stdout" || fail "$name: printed '$(cat "$dir/stdout")'"
+  [[ $code -eq 0 ]] || fail "$name: exit code $code (124 means it hung); it said: $(tail -n 3 "$run/stderr")"
+  ! grep -q MapNotify "$run/windows" || fail "$name: a window was shown"
+  printf 'EXCEPTION: %s\n\n' "$message" > "$run/expected"
+  cmp -s "$run/expected" "$run/stdout" || fail "$name: printed '$(cat "$run/stdout")'"
 }
 
 check_case cannon-missing "$cannon" 'rm Assets/Texture/Cannon.png'
@@ -66,26 +62,8 @@ check_case directory-for-shader "$no_shader" 'rm Assets/Shader/Grayscale.frag &&
 # A player at a terminal gets time to read the report: the game waits for Enter before it ends. Enter
 # is typed only once the report has come and the game has stood waiting for two seconds.
 check_waits_for_enter_at_a_terminal() {
-  local dir="$work/terminal"
-  mkdir -p "$dir"
-  mkfifo "$dir/keyboard"
-  (cd "$dir" && exec timeout 60 script -qefc "$game" /dev/null < keyboard > stdout) &
-  local pid=$!
-  end_at_exit "$pid"
-  exec 3> "$dir/keyboard"
-  if poll_until 30 grep -qF "EXCEPTION: $first_texture" "$dir/stdout"; then
-    sleep 2
-    kill -0 "$pid" 2>/dev/null || fail "terminal: ended without waiting for Enter"
-  else
-    fail "terminal: no report within 30 s"
-  fi
-  echo >&3
-  exec 3>&-
-  wait_for_exit "$pid"
-  end_process "$pid"
-  forget_process "$pid"
-  [[ $exit_code == 0 ]] || fail "terminal: exit code $exit_code"
-  grep -qF "EXCEPTION: $first_texture" "$dir/stdout" || fail "terminal: printed '$(cat "$dir/stdout")'"
+  make_run_folder terminal
+  check_waits_for_key terminal "$run" "EXCEPTION: $first_texture" $'\n' script -qefc "$game" /dev/null
 }
 check_waits_for_enter_at_a_terminal
 finish

@@ -6,15 +6,9 @@
 # on the screen; holding Left counterclockwise. The game starts with the cannon pointing right.
 # Usage: turning.sh GAME ASSETS
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
-run_inside_xvfb 1920x1080 "$0" "$@"
-
-game=$1
-assets=$2
-make_work_folder "$assets"
-use_screen 1920x1080
-background=$work/background.ppm
-screen_background "$assets" "$background"
+e2e_begin 1920x1080 "$@"
 
 # Left out of the comparison: Brisko below the centre (he turns round with the wheel's direction,
 # but does not turn with it) and the sled above the wheel (it stays where it is).
@@ -73,25 +67,22 @@ check_turn() {
 # picture of it in NAME.ppm.
 turn() {
   hold_key "$1" 0.4
-  let_game_time_pass 120 "$work/$2-waited.ppm" || fail "$2: the game clock did not reach 2 s after letting go"
-  take_still_screenshot "$work/$2.ppm"
+  let_game_time_pass 120 "$run/$2-waited.ppm" || fail "$2: the game clock did not reach 2 s after letting go"
+  take_still_screenshot "$run/$2.ppm"
 }
 
-# play: one game, turned right and then left. The snowmen win after 25 s or so; should they win
-# before the last picture (on a very busy machine), it is gray, and this returns 1.
+# play: one game, turned right and then left. Should the snowmen win before the last picture (on a
+# very busy machine), it is gray, and this returns 1.
 play() {
   start_game "$game"
-  take_still_screenshot "$work/rest.ppm"
+  take_still_screenshot "$run/rest.ppm"
   turn Right right
   turn Left left
   quit_game
-  if game_lost "$work/left.ppm"; then
-    echo "the snowmen put out the wheel's lights before the end (the picture is gray)"
-    return 1
-  fi
+  ! game_lost "$run/left.ppm"
 }
 
-play || play || fail "the snowmen won twice before the wheel had turned both ways"
-check_turn "Right" "$work/rest.ppm" "$work/right.ppm" 0 1
-check_turn "Left" "$work/right.ppm" "$work/left.ppm" "$cannon" -1
+play_games 2 "the wheel had turned both ways" play
+check_turn "Right" "$run/rest.ppm" "$run/right.ppm" 0 1
+check_turn "Left" "$run/right.ppm" "$run/left.ppm" "$cannon" -1
 finish

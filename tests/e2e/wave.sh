@@ -7,15 +7,9 @@
 # between them and the wheel.
 # Usage: wave.sh GAME ASSETS
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
-run_inside_xvfb 1920x1080 "$0" "$@"
-
-game=$1
-assets=$2
-make_work_folder "$assets"
-use_screen 1920x1080
-background=$work/background.ppm
-screen_background "$assets" "$background"
+e2e_begin 1920x1080 "$@"
 
 # Where sugar sticks are looked for: short of the snowmen (their bodies, scarves and mittens keep
 # 640 px or more from the centre line), outside the wheel's teeth (they end 310 px from the centre)
@@ -83,8 +77,7 @@ take() {
 # watch RUN: one game, three pictures 3 to 6 s after its start, and more until one shows a sugar
 # stick in flight, up to 15 s. Sets sides to "left", "right" or "left right": where snowmen showed.
 watch() {
-  run=$work/$1
-  mkdir -p "$run"
+  make_run_folder "$1"
   start_game "$game"
   count_game_time_from
   local shot

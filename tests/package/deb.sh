@@ -275,24 +275,10 @@ check_copyright_file() {
   grep -q '^ SIL OPEN FONT LICENSE Version 1.1' "$1" || fail "$1 has no text of the font's licence"
 }
 
-# check_game_from NAME FOLDER: the menu entry's command, run in FOLDER, shows the whole game and ends
-# with exit code 0 on Escape, printing nothing.
+# check_game_from NAME FOLDER: the menu entry's command (a path, no arguments), run in FOLDER, passes
+# the start-up check.
 check_game_from() {
-  local name=$1 folder=$2 command
-  command=$(sed -n 's/^Exec=//p' /usr/share/applications/vintrel.desktop)
-  # shellcheck disable=SC2086  # the command is a path and no arguments
-  (cd "$folder" && exec $command < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
-  game_pid=$!
-  if ! wait_for_window > /dev/null; then
-    fail "$name: no window titled Vintrel appeared; it printed '$(cat "$work/game.stdout")'"
-    kill "$game_pid" 2> /dev/null || true
-    unset game_pid
-    return
-  fi
-  wait_for_first_frame
-  check_display "$name"
-  quit_game
-  unset game_pid
+  check_start_up "$1" "$2" "$(sed -n 's/^Exec=//p' /usr/share/applications/vintrel.desktop)"
 }
 
 # A folder of the player's with an Assets folder in it, whose files have the game's names but hold
@@ -326,7 +312,7 @@ in_package_root() {
   installed || fail "apt-get install did not install vintrel"
   dpkg -L vintrel > "$work/package-files"
   check_installed_files
-  screen_background /usr/share/vintrel/Assets "$work/background.ppm"
+  make_background /usr/share/vintrel/Assets
   check_game_from from-root /
   check_game_from beside-other-assets "$(decoy_folder)"
   apt_get purge vintrel

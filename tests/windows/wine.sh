@@ -14,6 +14,7 @@
 # must be there: a build without them fails.
 # Usage: wine.sh BUILD_DIR, a folder made by scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$(dirname "$(readlink -f "$0")")/../e2e/lib.sh"
 run_inside_xvfb 1920x1080 "$0" "$@"
 
@@ -135,28 +136,25 @@ check_executable() {
 # ---------------------------------------------------------------------------------------------
 # The game under Wine
 
-# Runs the game from the folder, shows the whole design area with the wheel in its middle, ends with
-# exit code 0 on Escape, printing nothing.
+# make_launcher GAME: a command that starts the Windows game in the folder GAME under Wine, as the
+# Linux tests start a Linux build; prints its path.
+make_launcher() {
+  printf '#!/bin/sh\nexec wine "%s/vintrel.exe"\n' "$1" > "$work/vintrel-under-wine"
+  chmod +x "$work/vintrel-under-wine"
+  echo "$work/vintrel-under-wine"
+}
+
+# Runs the game from the folder: it passes the start-up check, with the wheel in the middle.
 check_window() {
   local game=$1
-  screen_background "$game/Assets" "$work/background.ppm"
-  (cd "$game" && exec wine vintrel.exe < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
-  game_pid=$!
-  if ! wait_for_window > /dev/null; then
-    fail "no window titled Vintrel appeared"
-    end_game
-    return
-  fi
-  wait_for_first_frame
-  check_display windows
-  check_wheel
-  quit_game
-  unset game_pid
+  make_background "$game/Assets"
+  check_start_up windows "$game" "$launcher"
+  [[ ! -s $work/windows.ppm ]] || check_wheel
 }
 
 # The wheel stands at the centre of the screen: its gold teeth, 300 design px out, show in the still
-# picture all round (red high, blue well below green, where the sky is blue). The cannon, the sled
-# or a snowman may hide a few of the sixteen places looked at.
+# picture of the start-up check all round (red high, blue well below green, where the sky is blue).
+# The cannon, the sled or a snowman may hide a few of the sixteen places looked at.
 check_wheel() {
   local angle x y share gold=0
   for angle in $(seq 0 22.5 337.5); do
@@ -175,37 +173,19 @@ check_wheel() {
 check_startup_failure() {
   local game=$1
   rm "$game/Assets/Texture/Cannon.png"
-  mkfifo "$work/keyboard"
-  (cd "$game" && exec timeout 60 wine vintrel.exe < "$work/keyboard" > "$work/failure.stdout" 2> /dev/null) &
-  local pid=$!
-  end_at_exit "$pid"
-  exec 3> "$work/keyboard"
-  if poll_until 30 grep -q 'Press any key' "$work/failure.stdout"; then
-    sleep 2
-    kill -0 "$pid" 2> /dev/null || fail "startup failure: ended without waiting for a key"
-    ! xdotool search --name '^Vintrel$' > /dev/null || fail "startup failure: a window is open while it waits"
-  else
-    fail "startup failure: no report and no 'pause' within 30 s: printed '$(cat "$work/failure.stdout")'"
-  fi
-  exec 3>&-
-  wait_for_exit "$pid"
-  end_process "$pid"
-  forget_process "$pid"
-  [[ $exit_code == 0 ]] || fail "startup failure: exit code $exit_code once input was closed"
+  check_waits_for_key startup-failure "$game" 'Press any key' '' wine vintrel.exe
   printf 'EXCEPTION: Failed to load resource "[FromFile] Assets/Texture/Cannon.png"\r\n\r\n' > "$work/expected"
-  head -c "$(stat -c %s "$work/expected")" "$work/failure.stdout" | cmp -s - "$work/expected" ||
-    fail "startup failure: printed '$(cat -A "$work/failure.stdout")'"
+  head -c "$(stat -c %s "$work/expected")" "$work/startup-failure.stdout" | cmp -s - "$work/expected" ||
+    fail "startup failure: printed '$(cat -A "$work/startup-failure.stdout")'"
 }
 
 # The Linux end-to-end tests that play the game with xdotool's key presses, on the Windows game: Wine
 # passes the keys on as Linux's X server does. They run in this script's virtual screen and Wine.
 play_end_to_end() {
   local game=$1 name
-  printf '#!/bin/sh\nexec wine "%s/vintrel.exe"\n' "$game" > "$work/vintrel-under-wine"
-  chmod +x "$work/vintrel-under-wine"
   for name in turning firing wave sled sled-borders; do
     echo "e2e.$name under Wine:"
-    run_and_wait "$(dirname "$(readlink -f "$0")")/../e2e/$name.sh" "$work/vintrel-under-wine" "$game/Assets" ||
+    run_and_wait "$(dirname "$(readlink -f "$0")")/../e2e/$name.sh" "$launcher" "$game/Assets" ||
       fail "e2e.$name under Wine"
   done
 }
@@ -225,6 +205,7 @@ at_exit end_wine
 find_zip
 start_wine
 game=$(unpack window)
+launcher=$(make_launcher "$game")
 check_contents "$game"
 check_executable "$game/vintrel.exe"
 check_no_link_time "$game/vintrel.exe"
