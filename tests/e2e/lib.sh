@@ -300,6 +300,7 @@ e2e_begin() {
   local size=$1
   shift
   run_inside_xvfb "$size" "$0" "$@"
+  # shellcheck disable=SC2034  # game is for the calling script
   game=$1 assets=$2
   make_work_folder "$assets"
   use_screen "$size"
@@ -758,10 +759,10 @@ turn_angle() {
               +repage -resize "${turn_columns:-1440}x${turn_rows:-24}!" -compress none pgm:-)
   local background_box="${background:?the background picture scaled to the screen}[$box]"
   {
-    convert "$before[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
-    convert "$after[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
+    convert "${before}[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
+    convert "${after}[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
     if [[ -n $mask ]]; then
-      convert "$mask[$box]" +repage "${ring[@]}"
+      convert "${mask}[$box]" +repage "${ring[@]}"
     else
       convert -size "${width}x${height}" xc:white "${ring[@]}"
     fi

@@ -112,8 +112,7 @@ unmoved() {
 # stall counts the key held for all of it, so presses are short: half a second makes 180 degrees,
 # which could not be told from a turn the other way.
 press() {
-  local try
-  for try in 1 2 3 4 5; do
+  for _ in 1 2 3 4 5; do
     hold_key "$1" 0.15
     settle "$2"
     unmoved "$3" "$2" || break
@@ -129,8 +128,8 @@ press() {
 aim() {
   cp "$run/rest.ppm" "$run/round.ppm"
   echo 0 > "$run/round.ppm.heading"
-  local try pointing remaining
-  for try in 1 2 3 4 5; do
+  local pointing remaining
+  for _ in 1 2 3 4 5; do
     pointing=$(heading "$run/round.ppm")
     [[ $pointing != unknown* ]] || return 0
     remaining=$(awk -v t="$pointing" 'BEGIN { d = 160 - t; while (d > 180) d -= 360; while (d <= -180) d += 360; print d }')

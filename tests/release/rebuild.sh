@@ -26,7 +26,8 @@ second=$work/the/second/clone
 
 # release CLONE UMASK TZ LOCALE: clones the commit into CLONE and makes its release there.
 release() {
-  local clone=$1 log=$work/$(basename "$1").log
+  local clone=$1 log
+  log=$work/$(basename "$1").log
   git clone --quiet --no-hardlinks --no-checkout "$repository" "$clone"
   git -C "$clone" checkout --quiet --detach "$commit"
   echo "making the release in $clone (umask $2, TZ=$3, LC_ALL=$4) at $(date +%T)"
