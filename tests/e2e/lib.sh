@@ -479,6 +479,23 @@ screen_box() {
     printf "%dx%d+%d+%d\n", right - left, bottom - top, left, top }'
 }
 
+# draw_mask OUT FILL SHAPE...: a black-and-white picture of the screen, FILL (black or white) but for
+# the SHAPEs, drawn over it in order: each "COLOUR rectangle X0 Y0 X1 Y1" or "COLOUR circle RADIUS"
+# about the centre, in design px. Masks say where a test looks and what it leaves out.
+draw_mask() {
+  local out=$1 fill=$2 shape colour kind a b c d draw=()
+  shift 2
+  for shape in "$@"; do
+    read -r colour kind a b c d <<< "$shape"
+    if [[ $kind == circle ]]; then
+      draw+=(-fill "$colour" -draw "circle $(to_screen 0 0 | tr ' ' ,) $(to_screen "$a" 0 | tr ' ' ,)")
+    else
+      draw+=(-fill "$colour" -draw "rectangle $(to_screen "$a" "$b" | tr ' ' ,) $(to_screen "$c" "$d" | tr ' ' ,)")
+    fi
+  done
+  convert -size "${screen_width}x${screen_height}" "xc:$fill" "${draw[@]}" "$out"
+}
+
 # ---------------------------------------------------------------------------------------------
 # The whole design area on the screen (the window tests, on Linux and under Wine)
 

@@ -19,10 +19,8 @@ e2e_begin 1920x1080 "$@"
 # Where the sled is looked for: the design area but for the wheel with its cannon (within 380 px of
 # the centre), the snowmen (their red scarves keep 640 px or more from the centre line) and the
 # HUD's bar (red too, and drawn over the sled).
-convert -size "${screen_width}x${screen_height}" xc:black -fill white \
-  -draw "rectangle $(to_screen -630 -540 | tr ' ' ,) $(to_screen 630 540 | tr ' ' ,)" -fill black \
-  -draw "circle $(to_screen 0 0 | tr ' ' ,) $(to_screen 380 0 | tr ' ' ,)" \
-  -draw "rectangle $(to_screen -960 -522 | tr ' ' ,) $(to_screen 960 -506 | tr ' ' ,)" "$work/where.pgm"
+draw_mask "$work/where.pgm" black "white rectangle -630 -540 630 540" "black circle 380" \
+  "black rectangle -960 -522 960 -506"
 
 # sled_paint PICTURE: the number of pixels of the sled's deep red paint where the sled is looked for, in strokes at least 3 px wide: about 200
 # with the sled against the top border (the bar and the screen's edge hide the rest), 300 in full

@@ -12,10 +12,7 @@ set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 source "$(dirname "$(readlink -f "$0")")/lib.sh"
 e2e_begin 1920x1080 "$@"
-centre=$(to_screen 0 0 | tr ' ' ,)
-convert -size "${screen_width}x${screen_height}" xc:black -fill white \
-  -draw "circle $centre $(to_screen 450 0 | tr ' ' ,)" -fill black \
-  -draw "circle $centre $(to_screen 300 0 | tr ' ' ,)" "$work/rings.pgm"
+draw_mask "$work/rings.pgm" black "white circle 450" "black circle 300"
 
 # heading PICTURE: by how many degrees (clockwise, -180 to 180) the sled at its start has turned
 # since the picture at rest; its picture is 100 x 60 px and turns about its middle. Kept beside the

@@ -12,9 +12,7 @@ e2e_begin 1920x1080 "$@"
 
 # Left out of the comparison: Brisko below the centre (he turns round with the wheel's direction,
 # but does not turn with it) and the sled above the wheel (it stays where it is).
-convert -size "${screen_width}x${screen_height}" xc:white -fill black \
-  -draw "rectangle $(to_screen -170 120 | tr ' ' ,) $(to_screen 170 250 | tr ' ' ,)" \
-  -draw "rectangle $(to_screen -90 -470 | tr ' ' ,) $(to_screen 90 -300 | tr ' ' ,)" "$work/mask.pgm"
+draw_mask "$work/mask.pgm" white "black rectangle -170 120 170 250" "black rectangle -90 -470 90 -300"
 
 # cannon_level PICTURE ANGLE: how much a 24 px square 345 px from the centre at ANGLE (degrees,
 # clockwise from right) differs from the background: much where the cannon's muzzle reaches beyond

@@ -14,11 +14,8 @@ e2e_begin 1920x1080 "$@"
 # Where sugar sticks are looked for: short of the snowmen (their bodies, scarves and mittens keep
 # 640 px or more from the centre line), outside the wheel's teeth (they end 310 px from the centre)
 # and its cannon, clear of the sled above the wheel and of the HUD.
-convert -size "${screen_width}x${screen_height}" xc:black -fill white \
-  -draw "rectangle $(to_screen -610 -495 | tr ' ' ,) $(to_screen 610 540 | tr ' ' ,)" -fill black \
-  -draw "circle $(to_screen 0 0 | tr ' ' ,) $(to_screen 318 0 | tr ' ' ,)" \
-  -draw "rectangle $(to_screen 270 -25 | tr ' ' ,) $(to_screen 385 25 | tr ' ' ,)" \
-  -draw "rectangle $(to_screen -90 -470 | tr ' ' ,) $(to_screen 90 -330 | tr ' ' ,)" "$work/between.pgm"
+draw_mask "$work/between.pgm" black "white rectangle -610 -495 610 540" "black circle 318" \
+  "black rectangle 270 -25 385 25" "black rectangle -90 -470 90 -330"
 
 # snowmen PICTURE: prints "LEFT MIDDLE RIGHT": how much of the bands beyond 620 px left and right
 # of the centre line, and of the middle within 560 px of it, is covered by big white blobs, in
