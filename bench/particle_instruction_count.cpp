@@ -9,6 +9,9 @@
 // Collection is switched on around the measured call alone (3600 calls: a minute of game steps), so
 // valgrind's "Collected" total divided by 3600 is the count per call. The vertex workloads need a GL
 // context for the texture: run them under xvfb-run on a machine without a screen.
+//
+// The output line ends with a checksum of every field of every particle alive after the last call, so
+// that a change meant to make a workload cheaper can be shown not to change what it computes.
 
 #include "ParticleWorkloads.hpp"
 
@@ -19,14 +22,72 @@
 
 #include <valgrind/callgrind.h>
 
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace
 {
 
 constexpr int MeasuredCalls = 3600;
+
+// FNV-1a, 64 bits: cheap, and any changed bit of any field changes the result.
+constexpr std::uint64_t FnvOffsetBasis = 14695981039346656037u;
+constexpr std::uint64_t FnvPrime = 1099511628211u;
+
+/// Folds the value's bytes into the hash: floats by their bit patterns, so that even a change in the
+/// last bit, or from 0 to -0, shows.
+template <class Value>
+void hashBytes(std::uint64_t& hash, const Value& value)
+{
+    // Plain numbers only: a struct's padding bytes would hash whatever they happen to hold.
+    static_assert(std::is_arithmetic_v<Value>);
+    unsigned char bytes[sizeof(Value)];
+    std::memcpy(bytes, &value, sizeof(Value));
+    for (const unsigned char byte : bytes)
+    {
+        hash ^= byte;
+        hash *= FnvPrime;
+    }
+}
+
+void hashVector(std::uint64_t& hash, sf::Vector2f vector)
+{
+    hashBytes(hash, vector.x);
+    hashBytes(hash, vector.y);
+}
+
+void hashColor(std::uint64_t& hash, sf::Color color)
+{
+    hashBytes(hash, color.r);
+    hashBytes(hash, color.g);
+    hashBytes(hash, color.b);
+    hashBytes(hash, color.a);
+}
+
+/// Every field of every particle, in the system's order.
+std::uint64_t checksum(const std::vector<thor::Particle>& particles)
+{
+    std::uint64_t hash = FnvOffsetBasis;
+    for (const thor::Particle& particle : particles)
+    {
+        hashVector(hash, particle.position);
+        hashVector(hash, particle.velocity);
+        hashBytes(hash, particle.rotation);
+        hashBytes(hash, particle.rotationSpeed);
+        hashVector(hash, particle.scale);
+        hashColor(hash, particle.color);
+        hashBytes(hash, particle.textureIndex);
+        hashBytes(hash, thor::getElapsedLifetime(particle).asMicroseconds());
+        hashBytes(hash, thor::getTotalLifetime(particle).asMicroseconds());
+    }
+    return hash;
+}
 
 int usage()
 {
@@ -90,9 +151,11 @@ int main(int argc, char** argv)
         }
         particles += static_cast<double>(system.particleCount());
     }
-    std::printf("%s: %d calls measured, %.2f particles on average\n",
+    // Collection is off again here: the checksum costs nothing in the count.
+    std::printf("%s: %d calls measured, %.2f particles on average, particle checksum %016" PRIx64 "\n",
                 workload.c_str(),
                 MeasuredCalls,
-                particles / MeasuredCalls);
+                particles / MeasuredCalls,
+                checksum(system.getParticles()));
     return 0;
 }
