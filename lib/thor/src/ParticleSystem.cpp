@@ -20,14 +20,21 @@ void ParticleSystem::setTexture(const sf::Texture& particleTexture)
 
 Connection ParticleSystem::addEmitter(Emitter emitter) { return emitters.add(std::move(emitter)); }
 
-Connection ParticleSystem::addAffector(Affector affector) { return affectors.add(std::move(affector)); }
-
 void ParticleSystem::update(sf::Time dt)
 {
     verticesOutdated = true;
     emitters.forEach([this, dt](Emitter& emitter) { emitter(*this, dt); });
-
     // Particles emitted just now age too, so affectors never see a particle at ratio 0.
+    ageAndMoveParticles(dt);
+    // Each affector changes each particle on its own, so running one affector over all the particles
+    // before the next gives every particle what the affectors in turn would have given it.
+    Particle* const first = particles.data();
+    Particle* const last = first + particles.size();
+    affectors.forEach([first, last, dt](AffectorBatch& affect) { affect(first, last, dt); });
+}
+
+void ParticleSystem::ageAndMoveParticles(sf::Time dt)
+{
     const sf::Int64 step = dt.asMicroseconds();
     const float seconds = dt.asSeconds();
     auto survivor = particles.begin();
@@ -38,7 +45,6 @@ void ParticleSystem::update(sf::Time dt)
         particle.rotation += seconds * particle.rotationSpeed;
         if (particle.elapsedMicroseconds >= particle.totalMicroseconds)
             continue;
-        affectors.forEach([&particle, dt](const Affector& affector) { affector(particle, dt); });
         // Survivors close ranks in order, oldest first.
         if (&*survivor != &particle)
             *survivor = particle;

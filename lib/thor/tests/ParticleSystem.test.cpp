@@ -180,7 +180,10 @@ TEST(ParticleSystem, AffectorsRunInTheOrderAddedOnLivingParticlesOnly)
 
     system.update(Step);
 
-    EXPECT_EQ(log, "A0 B0 C0 A2 B2 C2 ");
+    // Each affector runs over all the living particles before the next one starts; every particle still
+    // meets the affectors in the order they were added, which is what an affector that overrides another
+    // (the fade after the colour) relies on.
+    EXPECT_EQ(log, "A0 A2 B0 B2 C0 C2 ");
 }
 
 TEST(ParticleSystem, DisconnectedEmittersAndAffectorsStop)
