@@ -18,8 +18,14 @@ sf::Uint8 blendChannel(sf::Uint8 first, sf::Uint8 second, float t)
 /// The colour t of the way from first to second; each channel is truncated.
 sf::Color blendColors(const sf::Color& first, const sf::Color& second, float t)
 {
-    return sf::Color(blendChannel(first.r, second.r, t), blendChannel(first.g, second.g, t),
-                     blendChannel(first.b, second.b, t), blendChannel(first.a, second.a, t));
+    // Channel by channel into a copy: SFML's constructors are not inlined, and the trail blends a
+    // colour for every spark on every step.
+    sf::Color blend = first;
+    blend.r = blendChannel(first.r, second.r, t);
+    blend.g = blendChannel(first.g, second.g, t);
+    blend.b = blendChannel(first.b, second.b, t);
+    blend.a = blendChannel(first.a, second.a, t);
+    return blend;
 }
 } // namespace
 
