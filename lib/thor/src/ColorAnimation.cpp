@@ -11,6 +11,4 @@ ColorAnimation::ColorAnimation(const ColorGradient& colorGradient)
 {
 }
 
-void ColorAnimation::operator()(Particle& particle, float progress) const { particle.color = gradient.sampleColor(progress); }
-
 } // namespace thor

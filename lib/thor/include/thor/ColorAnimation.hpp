@@ -15,7 +15,8 @@ class ColorAnimation
 public:
     explicit ColorAnimation(const ColorGradient& gradient);
 
-    void operator()(Particle& particle, float progress) const;
+    /// Defined here, so that it is inlined into the affector's loop over the particles.
+    void operator()(Particle& particle, float progress) const { particle.color = gradient.sampleColor(progress); }
 
 private:
     ColorGradient gradient;

@@ -5,6 +5,8 @@
 
 #include <thor/Particle.hpp>
 
+#include <algorithm>
+
 namespace thor
 {
 
@@ -15,10 +17,20 @@ public:
     /// The shares of the life spent fading in and out; each in [0, 1], together at most 1.
     FadeAnimation(float inRatio, float outRatio);
 
-    /// Between the fades the alpha is left as it was.
-    void operator()(Particle& particle, float progress) const;
+    /// Between the fades the alpha is left as it was. Defined here, so that it is inlined into the
+    /// affector's loop over the particles.
+    void operator()(Particle& particle, float progress) const
+    {
+        if (progress < inRatio)
+            particle.color.a = alphaOf(256.f * progress / inRatio);
+        else if (progress > 1.f - outRatio)
+            particle.color.a = alphaOf(256.f * (1.f - progress) / outRatio);
+    }
 
 private:
+    // The fade formulas reach 256 at their boundary; an alpha must stop at 255.
+    static sf::Uint8 alphaOf(float value) { return static_cast<sf::Uint8>(std::min(value, 255.f)); }
+
     float inRatio;
     float outRatio;
 };
