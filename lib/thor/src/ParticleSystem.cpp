@@ -37,17 +37,22 @@ void ParticleSystem::ageAndMoveParticles(sf::Time dt)
 {
     const sf::Int64 step = dt.asMicroseconds();
     const float seconds = dt.asSeconds();
+    // Survivors close ranks in order, oldest first. A survivor is copied to its place first and given its
+    // new age, position and rotation there: copied after those fields were changed in place, it would be
+    // read back while the writes are still on their way to the cache, and the processor stalls on that.
     auto survivor = particles.begin();
-    for (Particle& particle : particles)
+    for (const Particle& particle : particles)
     {
-        particle.elapsedMicroseconds += step;
-        particle.position += seconds * particle.velocity;
-        particle.rotation += seconds * particle.rotationSpeed;
-        if (particle.elapsedMicroseconds >= particle.totalMicroseconds)
+        const sf::Int64 elapsed = particle.elapsedMicroseconds + step;
+        if (elapsed >= particle.totalMicroseconds)
             continue;
-        // Survivors close ranks in order, oldest first.
+        const sf::Vector2f position = particle.position + seconds * particle.velocity;
+        const float rotation = particle.rotation + seconds * particle.rotationSpeed;
         if (&*survivor != &particle)
             *survivor = particle;
+        survivor->elapsedMicroseconds = elapsed;
+        survivor->position = position;
+        survivor->rotation = rotation;
         ++survivor;
     }
     particles.erase(survivor, particles.end());
