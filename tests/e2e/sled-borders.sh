@@ -22,11 +22,11 @@ e2e_begin 1920x1080 "$@"
 draw_mask "$work/where.pgm" black "white rectangle -630 -540 630 540" "black circle 380" \
   "black rectangle -960 -522 960 -506"
 
-# sled_paint PICTURE: the number of pixels of the sled's deep red paint where the sled is looked for, in strokes at least 3 px wide: about 200
-# with the sled against the top border (the bar and the screen's edge hide the rest), 300 in full
-# view, 0 once it has gone. A sugar stick's red stripes are thinner: about 3 of its pixels count.
-# The health power-up's red heart is far thicker: red left after shrinking it by 4 px is left out,
-# with 20 px or more around it.
+# sled_paint PICTURE: the number of pixels of the sled's deep red paint where the sled is looked for,
+# in strokes at least 3 px wide: about 200 with the sled against the top border (the bar and the
+# screen's edge hide the rest), 300 in full view, 0 once it has gone. A sugar stick's red stripes are
+# thinner: about 3 of its pixels count. The health power-up's red heart is far thicker: red left after
+# shrinking it by 4 px is left out, with 20 px or more around it.
 sled_paint() {
   sled_red_mask "$1" 100%x100%+0+0 "$1.red.pgm"
   convert "$1.red.pgm" "$work/where.pgm" -compose multiply -composite "$1.red-where.pgm"

@@ -64,8 +64,8 @@ check_turn() {
     fail "$3 turned the sled by $change degrees (clockwise positive)"
 }
 
-# sled_at_start PICTURE: the number of pixels of the sled's deep red paint around its start: about 750 while it stands there, 0 once it has gone
-# (now and then a red-and-white sugar stick flies by).
+# sled_at_start PICTURE: the number of pixels of the sled's deep red paint around its start: about 750
+# while it stands there, 0 once it has gone (now and then a red-and-white sugar stick flies by).
 sled_at_start() {
   sled_red_mask "$1" "$(screen_box -40 -460 40 -340)" "$1.sled.pgm"
   white_count "$1.sled.pgm"
