@@ -27,12 +27,11 @@ largest=$((3 * 1024 * 1024))
 # 1800 steps), so that the next wave's banner comes late in it and the sled has flown round by then.
 record_from=1530
 
-# keep_watching: takes a fresh screenshot into $run/now.ppm and sets clock to the step of the wave it
-# shows. Succeeds once the recording is due, or the snowmen have won (the picture is gray). The game
-# runs no faster than real time, so there is no need to look before the steps still wanted can have
-# passed; but every two seconds at least, to see that it still runs.
+# keep_watching: lets the game play the steps still wanted before the recording, two seconds at
+# most, takes a fresh screenshot into $run/now.ppm and sets clock to the step of the wave it shows.
+# Succeeds once the recording is due, or the snowmen have won (the picture is gray).
 keep_watching() {
-  sleep "$(awk -v steps="$((record_from - ${clock:-0}))" 'BEGIN { s = steps / 60; print (s < 0 ? 0 : s > 2 ? 2 : s) }')"
+  play_for "$(awk -v steps="$((record_from - ${clock:-0}))" 'BEGIN { s = steps / 60; print (s < 0 ? 0 : s > 2 ? 2 : s) }')"
   take_screenshot "$run/now.ppm"
   clock=$(game_clock "$run/now.ppm")
   ((clock >= record_from)) || game_lost "$run/now.ppm"
@@ -61,7 +60,7 @@ fly_sled() {
 }
 
 # play RUN: one game from its start, its pictures in $run, recorded from late in its first wave on
-# into $run/recording.mkv. Returns 1 if the snowmen won before the recording's end.
+# into $run/recording.mkv. Calls snowmen_won if they won before the recording's end.
 play() {
   start_game "$game"
   press_keys Left Up
@@ -70,9 +69,8 @@ play() {
     fail "$1: the game's clock did not reach step $record_from within a minute (it read $clock)"
     finish
   fi
-  local snowmen_won=0
   if game_lost "$run/now.ppm"; then
-    snowmen_won=1
+    snowmen_won
   else
     echo "$1: recording from step $clock of the wave"
     record &
@@ -80,14 +78,15 @@ play() {
     end_at_exit "$recorder"
     fly_sled
     wait_for_keys
-    wait "$recorder" || fail "ffmpeg could not record the screen"
+    game_plays wait "$recorder" || fail "ffmpeg could not record the screen"
     forget_process "$recorder"
     take_screenshot "$run/after.ppm"
-    ! game_lost "$run/after.ppm" || snowmen_won=1
+    if game_lost "$run/after.ppm"; then
+      snowmen_won
+    fi
   fi
   release_held_keys
   quit_game
-  ((!snowmen_won))
 }
 
 play_games 2 "the recording's end" play
@@ -137,11 +136,17 @@ shown=("$work/frames"/*.ppm)
 # Every frame in colour: the night sky is deep blue, the wheel gold and green (about 0.5); a black
 # frame, or a gray one of a lost game, is near 0.
 least_colour=1
+unreadable=0
 for picture in "${shown[@]}"; do
-  saturation=$(mean_saturation "$picture")
+  saturation=$(mean_saturation "$picture") || true
+  if ! is_at_least "$saturation" 0; then
+    unreadable=$((unreadable + 1))
+    continue
+  fi
   is_below "$saturation" "$least_colour" && least_colour=$saturation
 done
 echo "the least mean saturation of a frame: $least_colour"
+((unreadable == 0)) || fail "the colour of $unreadable frame(s) of the animation could not be read"
 is_at_least "$least_colour" 0.3 || fail "a frame of the animation is not in colour (mean saturation $least_colour)"
 
 # It must move: falling snow alone makes two frames a tenth of a second apart differ by about 0.13,

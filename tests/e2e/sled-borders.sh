@@ -64,15 +64,15 @@ hold_for() {
 # press: one game from its start. The snowmen's sugar sticks put out the wheel's lights in 25 to 30 s
 # if nothing stops them, so the wheel turns and fires all the while, spraying cannon balls all round,
 # which break sticks and wound snowmen. Should the snowmen still win before the end, the picture turns
-# gray, and this returns 1.
+# gray, and this calls snowmen_won.
 press() {
   start_game "$game"
   press_keys Left Up W
   hold_for 720
-  look_for_sled pressed "pressed against the top border for 12 s" || { end_lost_game; return 1; }
+  look_for_sled pressed "pressed against the top border for 12 s" || { end_lost_game; return; }
   press_keys D
   hold_for 780
-  look_for_sled circled "after 13 s more of circling beside it" || { end_lost_game; return 1; }
+  look_for_sled circled "after 13 s more of circling beside it" || { end_lost_game; return; }
   release_held_keys
   quit_cleanly
 }
@@ -81,6 +81,7 @@ press() {
 end_lost_game() {
   release_held_keys
   quit_cleanly
+  snowmen_won
 }
 
 # quit_cleanly: Escape must end the game with exit code 0, nothing printed, and no sanitizer report

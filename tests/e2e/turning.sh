@@ -70,14 +70,16 @@ turn() {
 }
 
 # play: one game, turned right and then left. Should the snowmen win before the last picture (on a
-# very busy machine), it is gray, and this returns 1.
+# very busy machine), it is gray, and this calls snowmen_won.
 play() {
   start_game "$game"
   take_still_screenshot "$run/rest.ppm"
   turn Right right
   turn Left left
   quit_game
-  ! game_lost "$run/left.ppm"
+  if game_lost "$run/left.ppm"; then
+    snowmen_won
+  fi
 }
 
 play_games 2 "the wheel had turned both ways" play
