@@ -8,14 +8,15 @@
 #  - left alone for 86 s: the sound never drops under -60 dBFS for more than 20 ms, from 1 s after
 #    the first sound to half a second before the game quits; the loop track begins 1651 steps
 #    (27.516 s) after the intro's onset, and again 3285 steps later, each within 60 ms; the music,
-#    at the gain it is found to play at, is at -26 +- 1 LUFS integrated; and nothing is heard as a
-#    cannon shot or a bounce;
+#    at the gain it is found to play at, is at -26 +- 1 LUFS integrated; nothing is heard as a
+#    cannon shot or a bounce; and five or more sugar sticks are heard striking the wheel;
 #  - busy for 62 s: Up and Left held (the cannon fires every 25 steps as the wheel turns), S held
 #    for 15 s, then the sled turned right a little and flown with W into the top right corner, where
 #    it strikes the borders and the alarm sounds, while the snowmen throw, all of a wave at once as
 #    it begins. At least 60 cannon shots, a bounce, 40 of the alarm's beeps and a wave's first
 #    throws (four or more copies in step, after 5 s) must be heard; no sample may be over full
-#    scale; every effect's loudest 400 ms as heard is at least 3.5 LU over the music's bed (its
+#    scale; every effect's loudest 400 ms as heard (the cannon, the bounce, the alarm, a throw, and
+#    a strike at the gain the idle game plays it at) is at least 3.5 LU over the music's bed (its
 #    median 400 ms), and the loudest 400 ms of the game less than 22 LU over it.
 # The wave's burst grows with the wave: wave n starts ceil(7n / 10) + 2 snowmen throwing in the
 # same step, and their throws add up sample for sample. The mix leaves headroom for the first four
@@ -86,7 +87,7 @@ to_mono() {
 }
 
 leave_alone() {
-  sleep "$1"
+  play_for "$1"
 }
 
 # Up fires the cannon and Left turns the wheel, so that the shots sweep round and bring down some of
@@ -96,11 +97,11 @@ leave_alone() {
 # then holds it: the alarm sounds from then on, over the second wave's first throws at 30 s.
 play_busy() {
   press_keys Up Left S
-  sleep 15
+  play_for 15
   release_keys S
   hold_key D 0.2
   press_keys W
-  sleep "$(awk -v s="$1" 'BEGIN { print s - 15.2 }')"
+  play_for "$(awk -v s="$1" 'BEGIN { print s - 15.2 }')"
   release_keys W Left Up
 }
 
@@ -224,8 +225,9 @@ template throw "$assets/Sound/snowmanshot.wav" 0 0.4
 template hit "$assets/Sound/hit.wav" 0 0.35
 # How well each must match to count as heard, from captures of the game: the busy game's cannon
 # shots match 0.45 to 1, the alarm's beeps 0.45 to 0.8 and the bounces 0.4 to 0.75; in the idle game
-# nothing matches the cannon or the bounce as loud as one copy.
-declare -A threshold=([cannon]=0.4 [bounce]=0.35 [alarm]=0.4)
+# nothing matches the cannon or the bounce as loud as one copy, and the sticks' strikes on the wheel
+# match 0.5 to 0.93.
+declare -A threshold=([cannon]=0.4 [bounce]=0.35 [alarm]=0.4 [hit]=0.45)
 
 # --- Left alone: the music plays on without a gap, across both joins of the loop track.
 record idle 86 leave_alone
@@ -260,14 +262,25 @@ music_bed=$(awk -v l="$loop_median" -v g="$(decibels "$music_gain")" 'BEGIN { pr
 echo "left alone: the music at $music LUFS integrated as heard, its bed (median 400 ms) at $music_bed LUFS"
 is_at_least "$music" -27 && is_below "$music" -25 || fail "left alone: the music at $music LUFS integrated, not -26 +- 1"
 
-# Nothing in the idle game is heard as a cannon shot or a bounce: the busy game's are real.
-declare -A idle_heard=([cannon]=$(heard_shots idle) [bounce]=$(heard bounce idle "${threshold[bounce]}" 0.3))
+# Nothing in the idle game is heard as a cannon shot or a bounce: the busy game's are real. Each is
+# found on its own line, as a failure inside an array's list would go unnoticed.
+declare -A idle_heard
+idle_heard[cannon]=$(heard_shots idle)
+idle_heard[bounce]=$(heard bounce idle "${threshold[bounce]}" 0.3)
 for sound in cannon bounce; do
   false_ones=${idle_heard[$sound]}
   [[ -z $false_ones ]] || fail "left alone: $(wc -l <<< "$false_ones") ${sound} sounds heard where there are none: $(head -n 3 <<< "$false_ones" | tr '\n' ';')"
 done
-# The first wave's three snowmen throw in the game's first step: how loud one throw is heard.
-read -r _ _ first_throws < <(best throw idle 0 3)
+# The sugar sticks strike the wheel all the while: heard clearly over the music alone, unlike in the
+# busy game, where the cannon's thump drowns them.
+idle_hits=$(heard hit idle "${threshold[hit]}" 0.3)
+hits=$(grep -c . <<< "$idle_hits" || true)
+echo "left alone: $hits sugar sticks heard striking the wheel"
+((hits >= 5)) || fail "left alone: only $hits sugar sticks heard striking the wheel, not 5 or more"
+# The first wave's three snowmen throw in the game's first step, when the intro begins (how long
+# the game takes to load, the capture's first seconds show): how loud one throw is heard.
+read -r _ _ first_throws < <(best throw idle "$(awk -v i="$intro" 'BEGIN { print i < 1 ? 0 : i - 1 }')" \
+  "$(awk -v i="$intro" 'BEGIN { print i + 2 }')")
 one_throw=$(awk -v g="$first_throws" 'BEGIN { printf "%.3f", g / 3 }')
 echo "left alone: the first wave's three throws in step at a gain of $first_throws, $one_throw each"
 
@@ -281,12 +294,11 @@ is_below "$busy_peak" 0 || fail "busy: the mix peaks at $busy_peak dBFS, over fu
 
 # Held, the cannon fires every 25 steps: some 140 shots in the capture. The sled strikes the
 # borders a few times before thrust holds it still in the corner; the alarm sounds four times a
-# second from soon after the start.
-declare -A busy_heard=(
-  [cannon]=$(heard_shots busy)
-  [bounce]=$(heard bounce busy "${threshold[bounce]}" 0.3)
-  [alarm]=$(heard alarm busy "${threshold[alarm]}" 0.2)
-)
+# second from soon after the start; the snowmen's sugar sticks strike the wheel now and then.
+declare -A busy_heard
+busy_heard[cannon]=$(heard_shots busy)
+busy_heard[bounce]=$(heard bounce busy "${threshold[bounce]}" 0.3)
+busy_heard[alarm]=$(heard alarm busy "${threshold[alarm]}" 0.2)
 shots=$(grep -c . <<< "${busy_heard[cannon]}" || true)
 bounces=$(grep -c . <<< "${busy_heard[bounce]}" || true)
 alarms=$(grep -c . <<< "${busy_heard[alarm]}" || true)
@@ -307,8 +319,10 @@ declare -A gain=([throw]=$one_throw)
 for sound in cannon bounce alarm; do
   gain[$sound]=$(median_gain <<< "${busy_heard[$sound]}")
 done
-declare -A file=([cannon]=canonshot.wav [bounce]=sledbounce.wav [alarm]=alarm.ogg [throw]=snowmanshot.wav)
-for sound in cannon bounce alarm throw; do
+gain[hit]=$(median_gain <<< "$idle_hits")
+declare -A file=([cannon]=canonshot.wav [bounce]=sledbounce.wav [alarm]=alarm.ogg [throw]=snowmanshot.wav
+                 [hit]=hit.wav)
+for sound in cannon bounce alarm throw hit; do
   is_below 0 "${gain[$sound]}" || continue # not heard at all, which has failed above
   read -r _ loudest _ < <(loudness "$assets/Sound/${file[$sound]}")
   as_heard=$(awk -v l="$loudest" -v g="$(decibels "${gain[$sound]}")" 'BEGIN { printf "%.2f", l + g + 10 * log(2) / log(10) }')
