@@ -92,7 +92,8 @@ check_licences() {
   local game=$1 file
   for file in Vintrel.txt FluidR3_GM.txt Dancing-Script.txt SFML.txt FreeType.txt FreeType-zlib.txt \
               Ogg.txt Vorbis.txt FLAC.txt MinGW-w64-runtime-and-winpthreads.txt Debian-sources.txt \
-              OpenAL-Soft/LGPL.txt OpenAL-Soft/README.txt OpenAL-Soft/build-recipe.txt; do
+              OpenAL-Soft/LGPL.txt OpenAL-Soft/README.txt OpenAL-Soft/build-recipe.txt \
+              OpenAL-Soft/openal-soft_1.24.2.orig.tar.gz; do
     [[ -s $game/Licences/$file ]] || fail "the zip has no Licences/$file"
   done
   grep -q "^Copyright (c) 2026 the Vintrel developers$" "$game/Licences/Vintrel.txt" ||
@@ -101,11 +102,20 @@ check_licences() {
     fail "the MinGW-w64 notices do not cover winpthreads"
   grep -q "Portions of this software are copyright (c) 2022 The FreeType Project" "$game/README.txt" ||
     fail "the zip's README lacks FreeType's credit line"
-  local tarball=$game/Licences/OpenAL-Soft/openal-soft_1.24.2.orig.tar.gz
-  grep -q "$(sha256sum < "$tarball" | cut -d' ' -f1)" "$game/Licences/OpenAL-Soft/README.txt" ||
-    fail "OpenAL Soft's source tarball in the zip is not the one its README names"
+  check_openal_source "$game/Licences/OpenAL-Soft"
   grep -q "^openal-soft 1:1.24.2-1 (trixie)$" "$game/Licences/Debian-sources.txt" ||
     fail "Debian-sources.txt does not name OpenAL Soft's source"
+}
+
+# The tarball's SHA-256 is the whole field after "SHA-256" in the folder's README: a missing tarball or
+# README line gives an empty sum, which must not pass as a match.
+check_openal_source() {
+  local folder=$1 sum named
+  [[ -s $folder/openal-soft_1.24.2.orig.tar.gz ]] || return 0
+  sum=$(sha256sum < "$folder/openal-soft_1.24.2.orig.tar.gz" | cut -d' ' -f1)
+  named=$(awk '$1 == "SHA-256" { print $2 }' "$folder/README.txt")
+  [[ -n $named && $sum == "$named" ]] ||
+    fail "OpenAL Soft's source tarball in the zip (SHA-256 $sum) is not the one its README names (${named:-none})"
 }
 
 # MinGW's linker writes the time of the link into a program's header (the COFF header's time stamp,
