@@ -7,7 +7,8 @@
 # overlays of / in a private mount namespace whose writes go to memory: the player's machine, where a
 # stand-in vintrel (version 0~dummy, one file) is installed, and over it the package's root. There,
 # any vintrel purged first, the package installed with apt-get has its files; its copyright file is
-# machine-readable, holds the texts of the game's licence and the font's and credits the soundfont;
+# machine-readable, holds the texts of the game's licence and the font's, credits the soundfont, and
+# each of its Files patterns names at least one file of the package;
 # its menu entry and description pass their validators (strictly); and the menu entry's command
 # shows the whole game on a virtual 1920 x 1080 screen and ends with exit code 0 on Escape, started
 # from / and from a folder with an Assets folder of its own, which the game must not read; purged,
@@ -273,6 +274,21 @@ check_copyright_file() {
   grep -q 'Frank Wen' "$1" || fail "$1 does not credit the FluidR3_GM soundfont"
   grep -q '^ Permission is hereby granted, free of charge' "$1" || fail "$1 has no text of the MIT licence"
   grep -q '^ SIL OPEN FONT LICENSE Version 1.1' "$1" || fail "$1 has no text of the font's licence"
+  check_copyright_patterns "$1"
+}
+
+# A Files pattern that names no file of the package credits nothing: the files it meant are left under
+# the stanza before. Patterns are relative to the package's root; "*" stands for any run of characters,
+# "/" included, and every other character for itself.
+check_copyright_patterns() {
+  local path pattern
+  while read -r path; do
+    [[ -d $path && ! -L $path ]] || echo "${path#/}"
+  done < "$work/package-files" > "$work/package-paths"
+  while read -r pattern; do
+    grep -qxE "$(sed 's/[][\\.^$|?+(){}]/\\&/g; s/\*/.*/g' <<< "$pattern")" "$work/package-paths" ||
+      fail "$1: the pattern '$pattern' of a Files field matches no file the package installs"
+  done < <(awk '/^[^ \t]/ { files = /^Files:/ } files { sub(/^Files:/, ""); for (i = 1; i <= NF; i++) print $i }' "$1")
 }
 
 # check_game_from NAME FOLDER: the menu entry's command (a path, no arguments), run in FOLDER, passes
