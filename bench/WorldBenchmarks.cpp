@@ -56,13 +56,12 @@ public:
     void circleTheWheel()
     {
         constexpr float Radius = 400.f;
-        constexpr float TopSpeed = 7.5f;
-        sledAngle += TopSpeed / Radius;
+        sledAngle += EntitySled::TopSpeed / Radius;
         const sf::Vector2f outwards(std::cos(sledAngle), std::sin(sledAngle));
         const sf::Vector2f along(-outwards.y, outwards.x);
         sled.setPosition(Radius * outwards);
         sled.heading = std::atan2(along.y, along.x) * 180.f / 3.14159265f;
-        sled.velocity = TopSpeed * along;
+        sled.velocity = EntitySled::TopSpeed * along;
     }
 
     static Application& application()
