@@ -60,9 +60,27 @@ for file in "${effects[@]}"; do
   rule "sledbounce.wav at ${loudest[sledbounce.wav]} LUFS is not softer than $file at ${loudest[$file]}" \
     "${loudest[sledbounce.wav]} < ${loudest[$file]}"
 done
-# While the sled is in danger up to 1.75 times one alarm's peak sounds at once (its copies in unison).
-rule "the alarm's copies in unison peak at ${peak[alarm.ogg]} + 4.86 dBFS, over -7" \
-  "${peak[alarm.ogg]} + 20 * log(1.75) / log(10) <= -7"
+# held_peak FILE STEPS: the sample peak (dBFS) of FILE restarted every STEPS game steps of 16666 us,
+# every copy still ringing added sample for sample, as the game plays it when restarted for good.
+held_peak() {
+  sox "$1" -t dat - | awk -v every="$(awk -v s="$2" 'BEGIN { printf "%d", s * 0.016666 * 44100 + 0.5 }')" '
+    !/^;/ { x[n++] = $2 }
+    END {
+      for (t = 0; t < every && t < n; t++) {
+        v = 0
+        for (i = t; i < n; i += every) v += x[i]
+        if (v < 0) v = -v
+        if (v > top) top = v
+      }
+      printf "%.2f\n", 20 * log(top) / log(10)
+    }'
+}
+
+# While the sled is in danger the game restarts the alarm every 15 steps, and its copies' beeps meet
+# in unison.
+alarm_held=$(held_peak "$folder/alarm.ogg" 15)
+echo "alarm.ogg restarted every 15 steps peaks at $alarm_held dBFS"
+rule "the alarm's copies in unison peak at $alarm_held dBFS, over -7" "$alarm_held <= -7"
 
 # The worst the first four waves bring at once stays under full scale as played, even with every
 # peak on the same sample: the five snowmen of a wave throwing in its first step (their copies add
@@ -70,13 +88,12 @@ rule "the alarm's copies in unison peak at ${peak[alarm.ogg]} + 4.86 dBFS, over 
 # bring more throws in step than any headroom could hold: there OpenAL Soft's output limiter, on by
 # default, keeps the sum at full scale.
 as_played() { awk -v db="$1" -v copies="$2" -v gain="$3" 'BEGIN { print copies * gain * 10 ^ (db / 20) }'; }
-worst=$(awk -v a="$(as_played "${peak[snowmanshot.wav]}" 5 $mono_gain)" \
-            -v b="$(as_played "${peak[alarm.ogg]}" 1.75 $mono_gain)" \
-            -v c="$(as_played "${peak[canonshot.wav]}" 1 $mono_gain)" \
-            -v d="$(as_played "$(awk -v a="${peak[intro1.ogg]}" -v b="${peak[loop1.ogg]}" 'BEGIN { print (a > b ? a : b) }')" 1 1)" \
-            'BEGIN { printf "%.3f", a + b + c + d }')
-echo "five throws in step, the alarm, a cannon shot and the music, peaks aligned: $worst of full scale"
-rule "five throws in step, the alarm, a cannon shot and the music reach $worst of full scale" "$worst < 1"
+sum() { awk 'BEGIN { for (i = 1; i < ARGC; i++) s += ARGV[i]; printf "%.3f", s }' "$@"; }
+louder_track=$(awk -v a="${peak[intro1.ogg]}" -v b="${peak[loop1.ogg]}" 'BEGIN { print (a > b ? a : b) }')
+burst=$(sum "$(as_played "${peak[snowmanshot.wav]}" 5 $mono_gain)" "$(as_played "$alarm_held" 1 $mono_gain)" \
+            "$(as_played "${peak[canonshot.wav]}" 1 $mono_gain)" "$(as_played "$louder_track" 1 1)")
+echo "five throws in step, the alarm's copies, a cannon shot and the music, peaks aligned: $burst of full scale"
+rule "five throws in step, the alarm's copies, a cannon shot and the music reach $burst of full scale" "$burst < 1"
 
 if [ "$broken" -gt 0 ]; then
   echo "$broken level rule(s) broken" >&2
