@@ -21,9 +21,9 @@
 # The wave's burst grows with the wave: wave n starts ceil(7n / 10) + 2 snowmen throwing in the
 # same step, and their throws add up sample for sample. The mix leaves headroom for the first four
 # waves (five throws) with the alarm, the cannon and the music over them (check-levels.sh adds up
-# their peaks), which this capture shows with the limiter off. Later waves need more than headroom:
-# there the output limiter OpenAL Soft runs by default (on Linux and in the Windows zip's
-# OpenAL32.dll) holds the peaks at full scale.
+# their peaks), which this capture shows with the limiter off. Hits, bounces and later waves need more
+# than headroom: there the output limiter of Debian's OpenAL Soft, on by default, holds the peaks at
+# full scale; the Windows zip's OpenAL Soft runs it by default only for integer output.
 # Events are found by cross-correlating the capture with the game's own sound files (sound_matches).
 # The screen is small, 640 x 360: the game draws its frames sooner there, and starts each track at
 # the first frame after its step, as it would on a real screen with a graphics card.
