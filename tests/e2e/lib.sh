@@ -448,7 +448,11 @@ start_game_in() {
   if is_linux_program "$2"; then
     game_clock_file=$work/game.clock
     echo +0 > "$game_clock_file"
-    clock=(LD_PRELOAD="$(clock_preload "$2")" FAKETIME_TIMESTAMP_FILE="$game_clock_file" FAKETIME_NO_CACHE=1)
+    # A sanitizer build's allocator reads the clock, under its own lock, to hand memory back to the
+    # system now and then; libfaketime, reading its file then, asks that allocator for memory: the
+    # game would hang. The allocator keeps its memory instead.
+    clock=(LD_PRELOAD="$(clock_preload "$2")" FAKETIME_TIMESTAMP_FILE="$game_clock_file" FAKETIME_NO_CACHE=1
+           ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_release_to_os_interval_ms=-1")
   fi
   (cd "$1" && exec env "${clock[@]}" "$2" < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
   game_pid=$!
