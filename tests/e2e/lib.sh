@@ -799,7 +799,7 @@ take_still_screenshot() {
   wait_for_game_time 21 "$base.2.ppm" || true
   wait_for_game_time 42 "$base.3.ppm" || true
   # The median of a, b and c is max(min(a, b), min(max(a, b), c)): a tenth of the work of
-  # -evaluate-sequence median, which takes seconds on a busy machine while the game plays on.
+  # -evaluate-sequence median, which takes seconds on a busy machine.
   convert "$base.1.ppm" "$base.2.ppm" -compose darken -composite \
     \( "$base.1.ppm" "$base.2.ppm" -compose lighten -composite "$base.3.ppm" -compose darken -composite \) \
     -compose lighten -composite "$1"
@@ -882,7 +882,7 @@ region_difference() {
 turn_angle() {
   local before=$1 after=$2 inner=$5 outer=$6 mask=${7:-}
   # Only the square around the ring is worked on, and only it is read: on a busy machine reading
-  # whole screens takes seconds, while the game plays on.
+  # whole screens takes seconds.
   local box width height left top x y
   box=$(screen_box "$(($3 - outer))" "$(($4 - outer))" "$(($3 + outer))" "$(($4 + outer))")
   IFS=x+ read -r width height left top <<< "$box"

@@ -141,8 +141,8 @@ aim() {
   done
 }
 
-# The snowmen win after 25 s or so, and a busy machine takes long to look at pictures while the
-# game plays on: so the turns and the flight are tried in two short games.
+# The snowmen win after 25 s or so of play: so the turns and the flight are tried in two short
+# games.
 
 # turns: one game from its start: A must turn the sled counterclockwise, then D clockwise, twice.
 # Calls snowmen_won if they won first.
