@@ -178,9 +178,11 @@ build_sfml() {
   install_licence license.md SFML-license.md
 }
 
+# Its checks keep the names of their source files, which are in the scratch folder: named from the
+# source's own folder, the library is the same wherever it is built.
 build_googletest() {
   fetch_source googletest/bookworm
-  cmake_install -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF
+  cmake_install -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=."
 }
 
 # ---------------------------------------------------------------------------------------------
