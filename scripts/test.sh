@@ -11,9 +11,10 @@
 # built and tested as a player installs it (tests/package/deb.sh), in a throwaway root: this
 # machine's own packages stay as they are. Then the Windows build: cross-built
 # (scripts/build-windows.sh) and tested under Wine (tests/windows/wine.sh). Last, the release:
-# made twice from clean clones of the commit, which must give the same files bit for bit
-# (tests/release/rebuild.sh), and the same .deb as the one built here when the working tree is that
-# commit.
+# made twice from clean clones of the commit, each building the Windows libraries afresh in a
+# prefix of its own, which must give the same files bit for bit, the libraries as well as the
+# release (tests/release/rebuild.sh), and the same .deb as the one built here when the working tree
+# is that commit.
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
 # package test's throwaway root.
 set -euo pipefail

@@ -4,14 +4,18 @@
 
 # Tests that the release can be rebuilt bit for bit. Two clones of this repository's commit, in
 # folders of other names and depths, each run scripts/release.sh: the second minutes after the
-# first, under another umask, time zone and locale. Their SHA256SUMS must be the same; where a file
-# differs, diffoscope shows how. Then the release itself: SHA256SUMS names every file of dist/ and
-# they match it; the source tarball holds the commit's tracked files, and only those; OpenAL Soft's
-# tarball is the one the manifest of the zip's sources names; and, given the .deb that
+# first, under another umask, time zone and locale. Each builds the Windows libraries afresh from
+# Debian's sources, in a prefix of its own beside its clone (VINTREL_WINDOWS_DEPS), not in the one
+# the developer's builds share. Their SHA256SUMS must be the same, and so must the libraries the two
+# prefixes hold (the static libraries, OpenAL32.dll, the licences and sources the zip carries);
+# where a file differs, diffoscope shows how. Then the release itself: SHA256SUMS names every file
+# of dist/ and they match it; the source tarball holds the commit's tracked files, and only those;
+# OpenAL Soft's tarball is the one the manifest of the zip's sources names; and, given the .deb that
 # scripts/package.sh built from a working tree at that commit, the release's .deb (built from the
 # tarball) is the same file.
-# Usage: rebuild.sh [PACKAGE.deb]. It needs the packages and the sudo of the test command.
-# VINTREL_KEEP_TEST_FILES=1 keeps the clones, their releases and logs.
+# Usage: rebuild.sh [PACKAGE.deb]. It needs the packages and the sudo of the test command, and the
+# network for Debian's source packages.
+# VINTREL_KEEP_TEST_FILES=1 keeps the clones, their releases, libraries and logs.
 set -euo pipefail
 tests=$(dirname "$(dirname "$(readlink -f "$0")")")
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
@@ -23,34 +27,63 @@ working_tree_deb=${1:+$(readlink -f "$1")}
 make_scratch_folder release
 first=$work/first/vintrel
 second=$work/the/second/clone
+# Each release's Windows libraries, beside its clone: folders of other names and depths too.
+first_libraries=$work/first/windows
+second_libraries=$work/the/second/windows/libraries
 
-# release CLONE UMASK TZ LOCALE: clones the commit into CLONE and makes its release there.
+# release CLONE LIBRARIES UMASK TZ LOCALE: clones the commit into CLONE and makes its release there,
+# with the Windows libraries built in LIBRARIES.
 release() {
   local clone=$1 log
   log=$work/$(basename "$1").log
   git clone --quiet --no-hardlinks --no-checkout "$repository" "$clone"
   git -C "$clone" checkout --quiet --detach "$commit"
-  echo "making the release in $clone (umask $2, TZ=$3, LC_ALL=$4) at $(date +%T)"
-  if ! (cd "$clone" && umask "$2" && TZ=$3 LC_ALL=$4 LANG=$4 scripts/release.sh) > "$log" 2>&1; then
+  echo "making the release in $clone, its Windows libraries in $2 (umask $3, TZ=$4, LC_ALL=$5) at $(date +%T)"
+  if ! (cd "$clone" && umask "$3" && TZ=$4 LC_ALL=$5 LANG=$5 VINTREL_WINDOWS_DEPS=$2 scripts/release.sh) > "$log" 2>&1; then
     fail "scripts/release.sh failed in $clone:"$'\n'"$(tail -n 30 "$log")"
     finish
   fi
+  # Else the libraries compared below are not the ones in the zip.
+  [[ $(sed -n 's/^VINTREL_WINDOWS_PREFIX:[A-Z]*=//p' "$clone"/build-release/*/build-windows/CMakeCache.txt) == \
+     "$2/x86_64-w64-mingw32" ]] || fail "the Windows build in $clone did not use the libraries of $2"
 }
 
-# Every file whose sum differs, shown by diffoscope (as text, the first lines of its report).
-check_same_release() {
-  if cmp -s "$first/dist/SHA256SUMS" "$second/dist/SHA256SUMS"; then
-    echo "the two releases are the same:"
-    cat "$first/dist/SHA256SUMS"
+# same_files WHAT SUMS1 SUMS2 FOLDER1 FOLDER2: WHAT, two lists of sha256sum of the files in FOLDER1
+# and FOLDER2, must be the same; else it fails, shows every file whose sum differs by diffoscope (as
+# text, the first lines of its report) and returns 1.
+same_files() {
+  if cmp -s "$2" "$3"; then
+    echo "the two $1 are the same:"
     return
   fi
-  fail "the two releases differ:"$'\n'"$(diff "$first/dist/SHA256SUMS" "$second/dist/SHA256SUMS")"
+  fail "the two $1 differ:"$'\n'"$(diff "$2" "$3")"
   local file
   while read -r file; do
     echo "diffoscope $file:"
-    diffoscope --text - "$first/dist/$file" "$second/dist/$file" 2>&1 | head -n 60 || true
-  done < <(join -j 2 <(sort -k 2 "$first/dist/SHA256SUMS") <(sort -k 2 "$second/dist/SHA256SUMS") |
-           awk '$2 != $3 { print $1 }')
+    diffoscope --text - "$4/$file" "$5/$file" 2>&1 | head -n 60 || true
+  done < <(join -j 2 <(sort -k 2 "$2") <(sort -k 2 "$3") | awk '$2 != $3 { print $1 }')
+  return 1
+}
+
+check_same_release() {
+  if same_files releases "$first/dist/SHA256SUMS" "$second/dist/SHA256SUMS" "$first/dist" "$second/dist"; then
+    cat "$first/dist/SHA256SUMS"
+  fi
+}
+
+# library_sums LIBRARIES: the sums of every file of the prefix but pkg-config's, which name its folder.
+library_sums() {
+  (cd "$1/x86_64-w64-mingw32" && find . -type f ! -path './lib/pkgconfig/*' -printf '%P\n' | LC_ALL=C sort |
+     xargs -d '\n' sha256sum)
+}
+
+check_same_libraries() {
+  library_sums "$first_libraries" > "$work/first-libraries.sums"
+  library_sums "$second_libraries" > "$work/second-libraries.sums"
+  if same_files "Windows libraries" "$work/first-libraries.sums" "$work/second-libraries.sums" \
+       "$first_libraries/x86_64-w64-mingw32" "$second_libraries/x86_64-w64-mingw32"; then
+    grep -E '\.(a|dll)$' "$work/first-libraries.sums"
+  fi
 }
 
 check_release_files() {
@@ -78,9 +111,10 @@ check_release_files() {
   fi
 }
 
-release "$first" 022 UTC C.UTF-8
+release "$first" "$first_libraries" 022 UTC C.UTF-8
 # Fourteen hours ahead of the first: another date, as well as another hour.
-release "$second" 002 Pacific/Kiritimati POSIX
+release "$second" "$second_libraries" 002 Pacific/Kiritimati POSIX
 check_same_release
+check_same_libraries
 check_release_files
 finish
