@@ -20,10 +20,9 @@ packages=(
 for option in "$@"; do
   case $option in
     --test)
-      # reuse checks the licence information of every file; diffoscope shows how two releases differ;
-      # libfaketime gives the game under test a clock the end-to-end tests can hold.
+      # reuse checks the licence information of every file; diffoscope shows how two releases differ.
       packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool bsdextrautils
-                 reuse diffoscope-minimal libfaketime) ;;
+                 reuse diffoscope-minimal) ;;
     --windows)
       # posix threads: the game's std::thread and std::mutex need them. dpkg-dev unpacks source packages,
       # icoutils makes and reads the icon, unzip and the X tools test the zip under Wine;
