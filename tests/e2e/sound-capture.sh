@@ -294,7 +294,7 @@ is_below "$busy_peak" 0 || fail "busy: the mix peaks at $busy_peak dBFS, over fu
 
 # Held, the cannon fires every 25 steps: some 140 shots in the capture. The sled strikes the
 # borders a few times before thrust holds it still in the corner; the alarm sounds four times a
-# second from soon after the start; the snowmen's sugar sticks strike the wheel now and then.
+# second from soon after the start.
 declare -A busy_heard
 busy_heard[cannon]=$(heard_shots busy)
 busy_heard[bounce]=$(heard bounce busy "${threshold[bounce]}" 0.3)
