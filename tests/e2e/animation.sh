@@ -27,12 +27,11 @@ largest=$((3 * 1024 * 1024))
 # 1800 steps), so that the next wave's banner comes late in it and the sled has flown round by then.
 record_from=1530
 
-# keep_watching: takes a fresh screenshot into $run/now.ppm and sets clock to the step of the wave it
-# shows. Succeeds once the recording is due, or the snowmen have won (the picture is gray). The game
-# runs no faster than real time, so there is no need to look before the steps still wanted can have
-# passed; but every two seconds at least, to see that it still runs.
+# keep_watching: lets the game play the steps still wanted before the recording, two seconds at
+# most, takes a fresh screenshot into $run/now.ppm and sets clock to the step of the wave it shows.
+# Succeeds once the recording is due, or the snowmen have won (the picture is gray).
 keep_watching() {
-  sleep "$(awk -v steps="$((record_from - ${clock:-0}))" 'BEGIN { s = steps / 60; print (s < 0 ? 0 : s > 2 ? 2 : s) }')"
+  play_for "$(awk -v steps="$((record_from - ${clock:-0}))" 'BEGIN { s = steps / 60; print (s < 0 ? 0 : s > 2 ? 2 : s) }')"
   take_screenshot "$run/now.ppm"
   clock=$(game_clock "$run/now.ppm")
   ((clock >= record_from)) || game_lost "$run/now.ppm"
@@ -79,7 +78,7 @@ play() {
     end_at_exit "$recorder"
     fly_sled
     wait_for_keys
-    wait "$recorder" || fail "ffmpeg could not record the screen"
+    game_plays wait "$recorder" || fail "ffmpeg could not record the screen"
     forget_process "$recorder"
     take_screenshot "$run/after.ppm"
     if game_lost "$run/after.ppm"; then

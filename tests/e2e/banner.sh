@@ -45,13 +45,28 @@ banner_white() {
     -threshold "$(awk 'BEGIN { print 239.5 / 2.55 }')%" -format '%[fx:int(mean*w*h+0.5)]\n' info:
 }
 
-# look: takes a fresh screenshot into $run/now.ppm and sets clock to the steps of the wave it shows.
-# Nothing more: should a wave end before it is recorded, its banner's pictures are taken one after
-# another as fast as they come, and looked at closely later.
+# look: lets the game play on to the next step worth a picture, takes a fresh screenshot into
+# $run/now.ppm and sets clock to the steps of the wave it shows. Nothing more: should a wave end
+# before it is recorded, its banner's pictures are taken every tenth of a second of play, and
+# looked at closely later.
 look() {
   require_game_running
+  play_for "$(awk -v steps="$(steps_to_next_look)" 'BEGIN { s = steps / 60; print (s < 0.1 ? 0.1 : s > 2 ? 2 : s) }')"
   take_screenshot "$run/now.ppm"
   clock=$(game_clock "$run/now.ppm")
+}
+
+# steps_to_next_look: the steps the game may play before the next picture: up to the first wave's
+# next sample or the step the recording starts from; a few only in the first wave's first second
+# and in a new wave's first two seconds, whose every picture counts.
+steps_to_next_look() {
+  local next=$record_from
+  if ((wave == 1 && clock < gone_from || wave > 1 && judged < wave)); then
+    next=$((clock + 6))
+  elif ((wave == 1 && clock < sample_until && next_sample < next)); then
+    next=$next_sample
+  fi
+  echo $((next - clock))
 }
 
 # record NAME: records the screen for four seconds, ten pictures a second, into $run/NAME-NNN.ppm.
@@ -59,7 +74,7 @@ look() {
 # which takes a third of a second or more on a busy machine, where the game draws only 6 to 10
 # frames a second. So the banner's second is caught in several frames however busy the machine.
 record() {
-  ffmpeg -nostdin -y -loglevel error -f x11grab -draw_mouse 0 -framerate 10 \
+  game_plays ffmpeg -nostdin -y -loglevel error -f x11grab -draw_mouse 0 -framerate 10 \
     -video_size "${screen_width}x${screen_height}" -i "$DISPLAY" -t 4 "$run/$1-%03d.ppm"
 }
 
@@ -158,8 +173,9 @@ judge_kept() {
 play() {
   start_game "$game"
   press_keys Left Up
-  local wave=1 highest=0 previous=0 pictures=0 wave_started=$SECONDS started=$SECONDS
+  local wave=1 highest=0 previous=0 pictures=0 wave_started started clock=0
   local next_sample=0 kept=0 judged=1 recorded=1 first_sample=-1
+  started=$(seconds_played) wave_started=$started
   samples=0 first_most=-1 gone_most=-1 gone_clock=0 sweep_most=-1 sweep_clock=0
   while true; do
     look
@@ -172,10 +188,10 @@ play() {
     if ((clock < highest - 100)); then
       if ((wave == 1)); then
         echo "$1: the first wave lasted to step $highest by its clock; $pictures screenshots in" \
-          "$((SECONDS - started)) s; $samples samples of it from step $first_sample on," \
+          "$(($(seconds_played) - started)) s of play; $samples samples of it from step $first_sample on," \
           "at most $first_most pure white pixels in the middle"
       fi
-      wave=$((wave + 1)) highest=0 previous=-1 kept=0 wave_started=$SECONDS
+      wave=$((wave + 1)) highest=0 previous=-1 kept=0 wave_started=$(seconds_played)
     fi
     ((clock > highest)) && highest=$clock
     previous=$clock
@@ -221,7 +237,7 @@ play() {
       fail "$1: no picture of the banner's sweep at the start of waves 2 to 4"
       break
     fi
-    if ((SECONDS - wave_started > 150)); then
+    if (($(seconds_played) - wave_started > 150)); then
       fail "$1: no new wave within 150 s (wave $wave, the clock read $clock, at most $highest)"
       break
     fi

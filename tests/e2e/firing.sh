@@ -57,7 +57,7 @@ volley() {
   take_screenshot "$work/fired.ppm"
   local shot
   for shot in 1 2 3 4 5 6 7 8; do
-    sleep 0.15
+    play_for 0.15
     take_screenshot "$work/later-$shot.ppm"
   done
   fired=$(balls "$work/fired.ppm" | xargs)

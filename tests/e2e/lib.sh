@@ -92,7 +92,106 @@ run_and_wait() {
 # "wine vintrel.exe", which is the Windows game itself: Wine ends it on SIGTERM.
 end_game() {
   [[ -n ${game_pid:-} ]] || return 0
+  # A stopped process takes no SIGTERM until it goes on.
+  kill -CONT "$game_pid" 2> /dev/null || true
   end_process "$game_pid"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The game plays while the script waits, and stands still while it looks
+
+# The game plays in real time, and a busy machine takes seconds to look at a picture: had the game
+# played on meanwhile, the snowmen would win while the script looked, and a key would be let go
+# late. So from its first frame on, the game is stopped (SIGSTOP), and plays only while the script
+# waits for it (game_plays). Its monotonic clock, which its steps follow, comes through the library
+# HELD_CLOCK_LIBRARY names (ctest sets it; tests/e2e/held_clock.cpp), preloaded: it leaves out the
+# time the game stood still, which the script writes to a file before the game goes on (SIGCONT),
+# so the game takes up where it stopped, with nothing to catch up on. A game started otherwise (the
+# installed package's, Wine's) plays in real time throughout.
+game_played=0
+
+# is_linux_program FILE: whether FILE is an ELF program (not a launcher script, nor Wine's).
+is_linux_program() {
+  [[ $(head -c 4 "$1" | od -A n -t x1 | tr -d ' ') == 7f454c46 ]]
+}
+
+# clock_preload GAME: the LD_PRELOAD that gives GAME the held clock; AddressSanitizer's runtime,
+# which must come first, goes before it in a sanitizer build.
+clock_preload() {
+  local sanitizer
+  sanitizer=$(ldd "$1" | awk '$1 ~ /^libasan[.]so/ { print $3 }')
+  echo "${sanitizer:+$sanitizer }$HELD_CLOCK_LIBRARY"
+}
+
+# write_stopped_time: writes the time the game has stood still, in microseconds, over the clock
+# file's digits in place: the game has it mapped, and a truncated file would take it from under it.
+write_stopped_time() {
+  printf '%019d' "$game_stopped_for" 1<> "$game_clock_file"
+}
+
+# microseconds_now: the real time in microseconds (EPOCHREALTIME's point is the locale's).
+microseconds_now() {
+  echo "${EPOCHREALTIME//[^0-9]/}"
+}
+
+# game_plays COMMAND...: lets the game play while COMMAND runs (a sleep, a key held), then stops
+# it again; returns COMMAND's exit code. Adds the time it played to game_played (microseconds).
+game_plays() {
+  let_game_go_on
+  local code=0
+  "$@" || code=$?
+  stop_game
+  return "$code"
+}
+
+# stop_game: stops the game if the script holds its clock and it plays, and waits until every one of
+# its threads stands: one still running could read the clock as it is rewritten.
+stop_game() {
+  [[ -n ${game_held:-} && -z ${game_stopped_at:-} ]] || return 0
+  kill -STOP "$game_pid" 2> /dev/null || return 0
+  until all_threads_stopped "$game_pid"; do
+    kill -0 "$game_pid" 2> /dev/null || return 0
+    sleep 0.01
+  done
+  game_stopped_at=$(microseconds_now)
+  game_played=$((game_played + game_stopped_at - game_went_on_at))
+}
+
+# all_threads_stopped PID: whether every thread of PID is stopped (or already gone).
+all_threads_stopped() {
+  local stat line state
+  for stat in /proc/"$1"/task/*/stat; do
+    read -r line 2> /dev/null < "$stat" || continue
+    # The state follows the command's name, in parentheses, which may hold anything.
+    state=${line##*) }
+    [[ ${state:0:1} == [TtZX] ]] || return 1
+  done
+}
+
+# let_game_go_on: lets the stopped game go on, its clock's offset moved back by all the time it has
+# stood still.
+let_game_go_on() {
+  [[ -n ${game_stopped_at:-} ]] || return 0
+  game_went_on_at=$(microseconds_now)
+  game_stopped_for=$((game_stopped_for + game_went_on_at - game_stopped_at))
+  write_stopped_time
+  game_stopped_at=
+  kill -CONT "$game_pid" 2> /dev/null || true
+}
+
+# seconds_played: the whole seconds the game has played while its clock was held; real seconds
+# when the script does not hold it.
+seconds_played() {
+  if [[ -n ${game_clock_file:-} ]]; then
+    echo $((game_played / 1000000))
+  else
+    echo "$SECONDS"
+  fi
+}
+
+# play_for SECONDS: lets the game play for that long.
+play_for() {
+  game_plays sleep "$1"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -151,18 +250,20 @@ sanitizer_reports() {
   done
 }
 
-# hold_key KEY SECONDS: holds KEY down for about that long. One xdotool does both, so that starting
-# a second one on a busy machine does not make the hold longer.
+# hold_key KEY SECONDS: holds KEY down while the game plays for that long. The key goes down and up
+# while the game stands still, so that the hold lasts as long in the game however slowly xdotool
+# starts on a busy machine.
 hold_key() {
-  held_keys+=("$1")
-  xdotool keydown "$1" sleep "$2" keyup "$1"
-  forget_keys "$1"
+  press_keys "$1"
+  play_for "$2"
+  release_keys "$1"
 }
 
 # keys_in_background KEY... -- XDOTOOL_ARGUMENT...: one xdotool in the background presses and lets
-# go of the KEYs on its own timing while the script goes on; sets keys_pid. Until wait_for_keys
-# the KEYs count as held, and that xdotool is ended with the script.
+# go of the KEYs on its own timing while the script goes on, and the game plays; sets keys_pid.
+# Until wait_for_keys the KEYs count as held, and that xdotool is ended with the script.
 keys_in_background() {
+  let_game_go_on
   background_keys=()
   while [[ $1 != -- ]]; do
     background_keys+=("$1")
@@ -175,10 +276,12 @@ keys_in_background() {
   end_at_exit "$keys_pid"
 }
 
-# wait_for_keys: waits for the xdotool of keys_in_background to end; returns its exit code.
+# wait_for_keys: waits for the xdotool of keys_in_background to end, then stops the game; returns
+# the xdotool's exit code.
 wait_for_keys() {
   local code=0
   wait "$keys_pid" || code=$?
+  stop_game
   forget_process "$keys_pid"
   forget_keys "${background_keys[@]}"
   return "$code"
@@ -253,17 +356,24 @@ seconds_until() {
 }
 
 # poll_until SECONDS CHECK [ARGUMENTS...]: runs CHECK, which takes a fresh screenshot and looks at
-# it, again and again until it succeeds or SECONDS have passed; then returns 1. On a busy machine the
-# game draws few frames and a screenshot may show one from a while ago, so a test waits for what it
-# needs to see rather than sleeping a fixed time and looking once. Ends the script if the game ends.
+# it, again and again, letting the game play a fifth of a second between, until it succeeds or
+# SECONDS have passed; then returns 1. The seconds are those the game played, once its clock is held
+# (see game_plays), real ones before. On a busy machine the game draws few frames and a screenshot
+# may show one from a while ago, so a test waits for what it needs to see rather than sleeping a
+# fixed time and looking once. Ends the script if the game ends.
 poll_until() {
-  local deadline=$((SECONDS + $1))
+  local deadline=$((SECONDS + $1)) played_until
+  played_until=$((game_played + $1 * 1000000))
   shift
   while true; do
     [[ -z ${game_pid:-} ]] || require_game_running
     "$@" && return 0
-    ((SECONDS < deadline)) || return 1
-    sleep 0.2
+    if [[ -n ${game_held:-} ]]; then
+      ((game_played < played_until)) || return 1
+    else
+      ((SECONDS < deadline)) || return 1
+    fi
+    game_plays sleep 0.2
   done
 }
 
@@ -345,10 +455,18 @@ make_run_folder() {
 }
 
 # start_game_in FOLDER GAME: starts the game in FOLDER, with its output in $work/game.stdout and
-# .stderr, and waits for its window and its first frame in it; sets game_pid. Fails and returns 1 when
-# no window appears; ends the script when the window stays black.
+# .stderr, and waits for its window and its first frame in it; sets game_pid. From then on the game
+# plays only while the script lets it (game_plays), if it is a Linux program. Fails and returns 1
+# when no window appears; ends the script when the window stays black.
 start_game_in() {
-  (cd "$1" && exec "$2" < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
+  local clock=()
+  game_clock_file='' game_held='' game_stopped_at='' game_stopped_for=0 game_went_on_at=$(microseconds_now)
+  if [[ -n ${HELD_CLOCK_LIBRARY:-} ]] && is_linux_program "$2"; then
+    game_clock_file=$work/game.clock
+    write_stopped_time
+    clock=(LD_PRELOAD="$(clock_preload "$2")" HELD_CLOCK_FILE="$game_clock_file")
+  fi
+  (cd "$1" && exec env "${clock[@]}" "$2" < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
   game_pid=$!
   if ! wait_for_window > /dev/null; then
     fail "no window titled Vintrel appeared; the game printed '$(cat "$work/game.stdout")'" \
@@ -358,6 +476,16 @@ start_game_in() {
     return 1
   fi
   wait_for_first_frame
+  [[ -z $game_clock_file ]] || hold_game_clock
+}
+
+# hold_game_clock: from now on the game plays only while the script lets it. The loader skips a
+# preload it cannot find with no more than a message, and the game would then race the script again.
+hold_game_clock() {
+  grep -q "$(basename "$HELD_CLOCK_LIBRARY")" "/proc/$game_pid/maps" ||
+    { fail "the game runs without the held clock: $(grep -m 1 ld.so "$work/game.stderr")"; finish; }
+  game_held=1
+  stop_game
 }
 
 # start_game GAME: starts the game in $work (start_game_in); ends the script when it does not start.
@@ -381,6 +509,8 @@ quit_game() {
   local how=("$@")
   ((${#how[@]} > 0)) || how=(xdotool key Escape)
   require_game_running
+  let_game_go_on
+  game_held=
   "${how[@]}"
   wait_for_exit "$game_pid"
   if [[ $exit_code == running ]]; then
@@ -438,10 +568,9 @@ check_waits_for_key() {
 
 # play_games TIMES GOAL PLAY: plays a game with PLAY NAME, its pictures in $run ($work/NAME), until
 # one ends without the snowmen winning first; PLAY calls snowmen_won when they won (the picture
-# turned gray). They win after 25 s or so unless the wheel fights back, and later on a busy machine:
-# a test that needs longer plays again, up to TIMES games, and fails if they won every one before
-# GOAL. A failure says enough: no game follows it. PLAY runs as a plain command, so that any command
-# failing in it ends the script.
+# turned gray). They win after 25 s or so unless the wheel fights back: a test that needs longer
+# plays again, up to TIMES games, and fails if they won every one before GOAL. A failure says enough:
+# no game follows it. PLAY runs as a plain command, so that any command failing in it ends the script.
 play_games() {
   local times=$1 goal=$2 play=$3 number
   for ((number = 1; number <= times; number++)); do
@@ -664,10 +793,9 @@ wait_for_game_time() {
 }
 
 game_time_reached() {
-  # The game runs no faster than real time, so no picture can show the steps still wanted sooner;
-  # looking less often leaves the game more of a busy machine. At least every 2 s, though, to see
-  # that the game still runs.
-  sleep "$(awk -v steps="$(($1 - game_time))" 'BEGIN { s = steps / 60; print (s < 0 ? 0 : s > 2 ? 2 : s) }')"
+  # The game plays only while let to, so it is let to play the steps still wanted, and no picture
+  # can show them sooner; at most 2 s at a time, though, to see that it still runs.
+  play_for "$(awk -v steps="$(($1 - game_time))" 'BEGIN { s = steps / 60; print (s < 0 ? 0 : s > 2 ? 2 : s) }')"
   game_time_in "$2"
   ((game_time >= $1)) || game_lost "$2"
 }
@@ -692,7 +820,7 @@ take_still_screenshot() {
   wait_for_game_time 21 "$base.2.ppm" || true
   wait_for_game_time 42 "$base.3.ppm" || true
   # The median of a, b and c is max(min(a, b), min(max(a, b), c)): a tenth of the work of
-  # -evaluate-sequence median, which takes seconds on a busy machine while the game plays on.
+  # -evaluate-sequence median, which takes seconds on a busy machine.
   convert "$base.1.ppm" "$base.2.ppm" -compose darken -composite \
     \( "$base.1.ppm" "$base.2.ppm" -compose lighten -composite "$base.3.ppm" -compose darken -composite \) \
     -compose lighten -composite "$1"
@@ -775,7 +903,7 @@ region_difference() {
 turn_angle() {
   local before=$1 after=$2 inner=$5 outer=$6 mask=${7:-}
   # Only the square around the ring is worked on, and only it is read: on a busy machine reading
-  # whole screens takes seconds, while the game plays on.
+  # whole screens takes seconds.
   local box width height left top x y
   box=$(screen_box "$(($3 - outer))" "$(($4 - outer))" "$(($3 + outer))" "$(($4 + outer))")
   IFS=x+ read -r width height left top <<< "$box"

@@ -20,16 +20,16 @@ gray=0.03
 longest=150
 
 start_game "$game"
-started=$SECONDS
+started=$(seconds_played)
 cp "$work/first-frame.ppm" "$work/start.ppm"
 saturation=$(mean_saturation "$work/start.ppm")
 echo "at the start the mean saturation is $saturation"
 is_at_least "$saturation" "$colourful" || fail "the game does not start in colour (mean saturation $saturation)"
 
-# gray_now: whether a fresh screenshot (in $work/now.ppm) is gray. One every two seconds: few X
-# connections, so as not to disturb the game's own.
+# gray_now: whether a fresh screenshot (in $work/now.ppm) is gray. One every two seconds of play: few
+# X connections, so as not to disturb the game's own.
 gray_now() {
-  sleep 2
+  play_for 2
   take_screenshot "$work/now.ppm"
   saturation=$(mean_saturation "$work/now.ppm")
   is_below "$saturation" "$gray"
@@ -41,7 +41,7 @@ if ! poll_until "$longest" gray_now; then
   finish
 fi
 mv "$work/now.ppm" "$work/gray.ppm"
-echo "gray after about $((SECONDS - started)) s (mean saturation $saturation)"
+echo "gray after about $(($(seconds_played) - started)) s of play (mean saturation $saturation)"
 
 # "Dream Over" in huge white letters across the middle of the screen: its "re" lies between the wheel
 # and the snowmen on the left. Pure white there is text: snowflakes are at most 80 % opaque.
@@ -59,7 +59,7 @@ keep_picture dream-over "$work/gray.ppm"
 # bar stands still now, and the screen may lag behind the game: pictures are taken until one has
 # moved on, or 20 s have passed.
 moved_on() {
-  sleep 0.5
+  play_for 0.5
   take_screenshot "$work/gray-later.ppm"
   difference=$(region_difference "$work/gray.ppm" "$work/gray-later.ppm" 100%x100%+0+0)
   is_at_least "$difference" 0.005

@@ -141,8 +141,8 @@ aim() {
   done
 }
 
-# The snowmen win after 25 s or so, and a busy machine takes long to look at pictures while the
-# game plays on: so the turns and the flight are tried in two short games.
+# The snowmen win after 25 s or so of play: so the turns and the flight are tried in two short
+# games.
 
 # turns: one game from its start: A must turn the sled counterclockwise, then D clockwise, twice.
 # Calls snowmen_won if they won first.
@@ -183,18 +183,19 @@ fly() {
   aim
 
   # Down onto the wheel, which it bounces off, with W held: on its way from 400 px to 300 px from the
-  # centre and on the rim it stays in the rings, where S builds. S is held for a second, as on a busy
-  # machine the game may not look at the keys for a few tenths of a second. (Held much longer, the
-  # sled would be gone: pushed onto the round wheel it slides off sideways.) One xdotool holds the
-  # keys, to keep to those times; pictures are taken meanwhile, three at least, as the trail's sparks
-  # glow for a second or two after.
-  keys_in_background W S -- keydown W sleep 0.35 keydown S sleep 1 keyup S keyup W
-  local shot=0
-  while kill -0 "$keys_pid" 2> /dev/null || ((shot < 3)); do
-    shot=$((shot + 1))
+  # centre and on the rim it stays in the rings, where S builds. S is held for a second of play. (Held
+  # much longer, the sled would be gone: pushed onto the round wheel it slides off sideways.) The
+  # keys go down and up while the game stands still, so the game holds them for those times; a
+  # picture every quarter of a second of the flight, as the trail's sparks glow for a second or two.
+  press_keys W
+  play_for 0.35
+  press_keys S
+  local shot
+  for shot in 1 2 3 4; do
+    play_for 0.25
     take_screenshot "$run/flying-$shot.ppm"
   done
-  wait_for_keys
+  release_keys S W
   let_game_time_pass 90 "$run/landed.ppm" || fail "the game clock stood still after the flight"
   require_game_running
   take_still_screenshot "$run/built.ppm"

@@ -87,7 +87,7 @@ to_mono() {
 }
 
 leave_alone() {
-  sleep "$1"
+  play_for "$1"
 }
 
 # Up fires the cannon and Left turns the wheel, so that the shots sweep round and bring down some of
@@ -97,11 +97,11 @@ leave_alone() {
 # then holds it: the alarm sounds from then on, over the second wave's first throws at 30 s.
 play_busy() {
   press_keys Up Left S
-  sleep 15
+  play_for 15
   release_keys S
   hold_key D 0.2
   press_keys W
-  sleep "$(awk -v s="$1" 'BEGIN { print s - 15.2 }')"
+  play_for "$(awk -v s="$1" 'BEGIN { print s - 15.2 }')"
   release_keys W Left Up
 }
 
