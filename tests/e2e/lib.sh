@@ -456,8 +456,8 @@ make_run_folder() {
 
 # start_game_in FOLDER GAME: starts the game in FOLDER, with its output in $work/game.stdout and
 # .stderr, and waits for its window and its first frame in it; sets game_pid. From then on the game
-# plays only while the script lets it (game_plays), if it is a Linux program. Fails and returns 1
-# when no window appears; ends the script when the window stays black.
+# plays only while the script lets it (game_plays), if ctest gave it the held clock. Fails and
+# returns 1 when no window appears; ends the script when the window stays black.
 start_game_in() {
   local clock=()
   game_clock_file='' game_held='' game_stopped_at='' game_stopped_for=0 game_went_on_at=$(microseconds_now)
