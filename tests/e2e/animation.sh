@@ -31,7 +31,7 @@ record_from=1530
 # most, takes a fresh screenshot into $run/now.ppm and sets clock to the step of the wave it shows.
 # Succeeds once the recording is due, or the snowmen have won (the picture is gray).
 keep_watching() {
-  play_for "$(awk -v steps="$((record_from - ${clock:-0}))" 'BEGIN { s = steps / 60; print (s < 0 ? 0 : s > 2 ? 2 : s) }')"
+  play_steps "$((record_from - ${clock:-0}))"
   take_screenshot "$run/now.ppm"
   clock=$(game_clock "$run/now.ppm")
   ((clock >= record_from)) || game_lost "$run/now.ppm"

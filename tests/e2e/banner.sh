@@ -51,7 +51,7 @@ banner_white() {
 # looked at closely later.
 look() {
   require_game_running
-  play_for "$(awk -v steps="$(steps_to_next_look)" 'BEGIN { s = steps / 60; print (s < 0.1 ? 0.1 : s > 2 ? 2 : s) }')"
+  play_steps "$(steps_to_next_look)" 0.1
   take_screenshot "$run/now.ppm"
   clock=$(game_clock "$run/now.ppm")
 }

@@ -194,6 +194,13 @@ play_for() {
   game_plays sleep "$1"
 }
 
+# play_steps STEPS [LEAST]: lets the game play the time of STEPS steps (60 a second), but at least
+# LEAST s (0 unless given) and at most 2 s: a script waiting for a step looks again at least that
+# often, to see that the game still runs.
+play_steps() {
+  play_for "$(awk -v steps="$1" -v least="${2:-0}" 'BEGIN { s = steps / 60; print (s < least ? least : s > 2 ? 2 : s) }')"
+}
+
 # ---------------------------------------------------------------------------------------------
 # Holding keys down
 
@@ -794,8 +801,8 @@ wait_for_game_time() {
 
 game_time_reached() {
   # The game plays only while let to, so it is let to play the steps still wanted, and no picture
-  # can show them sooner; at most 2 s at a time, though, to see that it still runs.
-  play_for "$(awk -v steps="$(($1 - game_time))" 'BEGIN { s = steps / 60; print (s < 0 ? 0 : s > 2 ? 2 : s) }')"
+  # can show them sooner.
+  play_steps "$(($1 - game_time))"
   game_time_in "$2"
   ((game_time >= $1)) || game_lost "$2"
 }
