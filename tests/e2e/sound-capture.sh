@@ -201,6 +201,14 @@ median_gain() {
   awk '{ print $3 }' | sort -g | awk '{ g[n++] = $1 } END { print n ? g[int(n / 2)] : 0 }'
 }
 
+# sounds_as_made MATCH GAIN: whether a stretch of the music, found with MATCH at GAIN, is the music
+# as it plays. The snowmen's throws and strikes over it differ from game to game, as they are random,
+# and pull the match down (to 0.38 seen at a join); the gain stays the music's own, about 1. Elsewhere
+# the stretches match at most about 0.1, at a gain about as small.
+sounds_as_made() {
+  is_at_least "$1" 0.3 && is_at_least "$2" 0.8 && is_below "$2" 1.25
+}
+
 # check_join WHICH EXPECTED: the loop track begins in the idle capture within 60 ms of EXPECTED s;
 # adds how loud it plays there to join_gains.
 join_gains=()
@@ -211,7 +219,8 @@ check_join() {
   late=$(awk -v a="$at" -v e="$expected" 'BEGIN { printf "%.1f", (a - e) * 1000 }')
   echo "left alone: the $which loop begins at $at s (match $match, gain $join_gain), $late ms after its time"
   join_gains+=("$join_gain")
-  is_at_least "$match" 0.5 || fail "left alone: the $which loop was not found near $expected s (best match $match at $at s)"
+  sounds_as_made "$match" "$join_gain" ||
+    fail "left alone: the $which loop was not found near $expected s (best match $match, gain $join_gain, at $at s)"
   is_below "$(awk -v l="$late" 'BEGIN { print l < 0 ? -l : l }')" 60 ||
     fail "left alone: the $which loop begins $late ms from its time, $expected s, not within 60 ms"
 }
@@ -242,12 +251,10 @@ echo "left alone: the longest silence (under -60 dBFS) from 1 s after the first 
 is_at_least 20 "$longest" || fail "left alone: $longest ms of silence at $at s ($count stretches over 20 ms)"
 
 # The intro's onset, found by a stretch from 2 s to 6 s into it, after the snowmen's first throws.
-# Their throws and strikes sound over it all the while: the match is weak, but the intro there is
-# as loud as it is made.
 read -r intro match intro_gain < <(best intro-start idle 0 10)
 intro=$(awk -v t="$intro" 'BEGIN { printf "%.5f", t - 2 }')
 echo "left alone: the intro begins at $intro s (match $match, gain $intro_gain)"
-is_at_least "$match" 0.3 && is_at_least "$intro_gain" 0.8 && is_below "$intro_gain" 1.25 ||
+sounds_as_made "$match" "$intro_gain" ||
   { fail "left alone: the intro was not found in the first 10 s (best match $match, gain $intro_gain, at $intro s)"; finish; }
 check_join first "$(awk -v i="$intro" -v l="$intro_seconds" 'BEGIN { print i + l }')"
 check_join second "$(awk -v i="$intro" -v l="$intro_seconds" -v m="$loop_seconds" 'BEGIN { print i + l + m }')"
