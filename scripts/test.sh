@@ -17,8 +17,8 @@
 # commit.
 # The end-to-end tests leave a core idle much of the time, and stop the game while they look at it,
 # so that they give the same verdict on a busy machine: the Windows libraries build beside the first
-# pass's tests, and the release beside the sanitizer pass's, both at the lowest priority. Not beside
-# the tests under Wine, whose game plays in real time.
+# pass's tests, and the release beside everything after the package is made, both at the lowest
+# priority, which takes only what the tests leave idle.
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
 # package test's throwaway root.
 set -euo pipefail
@@ -30,17 +30,17 @@ keep_sudo_fresh() {
   sudo_keeper=$!
 }
 is_root || keep_sudo_fresh
-reports=$(mktemp -d) logs=$(mktemp -d) background_groups=()
+reports=$(mktemp -d) logs=$(mktemp -d)
 trap 'rm -rf "$reports" "$logs"; end_background' EXIT
 
 # in_background NAME COMMAND...: runs COMMAND at the lowest priority beside what follows, in a
-# process group of its own, its output in a log; sets background_pid.
+# process group of its own, its output in a log; finish_background NAME waits for it.
+declare -A background_pids
 in_background() {
   local name=$1
   shift
   setsid nice -n 19 "$@" > "$logs/$name.log" 2>&1 &
-  background_pid=$!
-  background_groups+=("-$background_pid")
+  background_pids[$name]=$!
 }
 
 # end_background: ends what still runs in the background, the sudo keeper too, with everything
@@ -48,13 +48,16 @@ in_background() {
 # shellcheck disable=SC2317 # the exit trap runs it
 end_background() {
   [[ -z ${sudo_keeper:-} ]] || kill "$sudo_keeper" 2> /dev/null || true
-  ((${#background_groups[@]} == 0)) || kill -- "${background_groups[@]}" 2> /dev/null || true
+  local pid
+  for pid in "${background_pids[@]}"; do
+    kill -- "-$pid" 2> /dev/null || true
+  done
 }
 
-# finish_background NAME PID: waits for it, then shows its log; returns its exit code.
+# finish_background NAME: waits for it, then shows its log; returns its exit code.
 finish_background() {
   local code=0
-  wait "$2" || code=$?
+  wait "${background_pids[$1]}" || code=$?
   echo "--- $1 (run beside the tests)"
   cat "$logs/$1.log"
   return "$code"
@@ -64,23 +67,21 @@ scripts/install-dependencies.sh --test --package --windows
 reuse lint --quiet || { reuse lint; status=1; }
 scripts/build.sh -DVINTREL_BUILD_TESTS=ON
 in_background windows-libraries scripts/build-windows-dependencies.sh
-libraries=$background_pid
 scripts/run-tests.sh build "$@" || status=$?
 
-# The Debian package, built, then installed, started and purged in a throwaway root.
+# The Debian package, built; the release is made beside the tests from here on, and its .deb compared
+# with this one; then the package is installed, started and purged in a throwaway root.
 scripts/package.sh
-tests/package/deb.sh build-package/vintrel_*.deb || status=$?
-
 package=(build-package/vintrel_*.deb)
 if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
   echo "The working tree has changes: the release, made from the commit, is not compared with its .deb."
   package=()
 fi
+in_background release tests/release/rebuild.sh "${package[@]}"
+tests/package/deb.sh build-package/vintrel_*.deb || status=$?
 
 cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
 cmake --build build-asan
-in_background release tests/release/rebuild.sh "${package[@]}"
-release=$background_pid
 # The reports go to files, so that one from a game an end-to-end test started (and perhaps killed)
 # is not lost in its output. Leaks are not checked: Mesa and SFML leave some at exit on purpose.
 ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan" \
@@ -92,8 +93,8 @@ if compgen -G "$reports/*" > /dev/null; then
   status=1
 fi
 
-finish_background windows-libraries "$libraries" || status=$?
+finish_background windows-libraries || status=$?
 scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON
-finish_background release "$release" || status=$?
 tests/windows/wine.sh build-windows || status=$?
+finish_background release || status=$?
 exit "${status:-0}"
