@@ -48,8 +48,10 @@ public:
     /// The sled built last, while it exists; power-ups look for it here.
     static EntitySled* current;
 
-    /// Where the sled reads its keys: the keyboard. Public so that tests can drive the sled.
-    std::function<bool(sf::Keyboard::Key)> isKeyPressed = &sf::Keyboard::isKeyPressed;
+    /// Where the sled reads its keys: the keyboard. Public so that tests can drive the sled. A call
+    /// rather than the function's address: SFML 2.6 overloads it for scancodes.
+    std::function<bool(sf::Keyboard::Key)> isKeyPressed = [](sf::Keyboard::Key key)
+    { return sf::Keyboard::isKeyPressed(key); };
 
     /// px per step
     sf::Vector2f velocity;
