@@ -76,14 +76,15 @@ EOF
   to_mono "$work/$name.wav" "$work/$name.f32"
 }
 
-# to_mono FILE OUT [FROM LENGTH]: FILE (or LENGTH s of it from FROM s) mixed to one channel at the
-# rate events are looked for at, as raw floats.
+# to_mono FILE OUT [FROM LENGTH [LEAD]]: FILE (or LENGTH s of it from FROM s, begun LEAD samples of
+# the capture's rate late) mixed to one channel at the rate events are looked for at, as raw floats.
 to_mono() {
   local trim=() mix=anull
   [[ -z ${3:-} ]] || trim=(-ss "$3" -t "$4")
   # Both channels at half, as a mono effect played at the same level on both is heard at its own.
   [[ $(ffprobe -v error -show_entries stream=channels -of csv=p=0 "$1") -eq 1 ]] || mix="pan=mono|c0=0.5*c0+0.5*c1"
-  ffmpeg -v error -nostdin "${trim[@]}" -i "$1" -af "$mix,aresample=$match_rate" -f f32le "$2"
+  ffmpeg -v error -nostdin "${trim[@]}" -i "$1" \
+    -af "aresample=$rate,adelay=${5:-0}S:all=1,$mix,aresample=$match_rate" -f f32le "$2"
 }
 
 leave_alone() {
@@ -105,9 +106,14 @@ play_busy() {
   release_keys W Left Up
 }
 
-# template NAME FILE FROM LENGTH: LENGTH s of FILE from FROM s, as a mono float template.
+# template NAME FILE FROM LENGTH: LENGTH s of FILE from FROM s, as mono float templates, one for
+# each sample of the capture's rate that a sound may begin on within one at the matching rate:
+# NAME.0.f32 to NAME.3.f32 (see sound_matches).
 template() {
-  to_mono "$2" "$work/$1.f32" "$3" "$4"
+  local lead
+  for ((lead = 0; lead < rate / match_rate; lead++)); do
+    to_mono "$2" "$work/$1.$lead.f32" "$3" "$4" "$lead"
+  done
 }
 
 # matches TEMPLATE CAPTURE THRESHOLD SEPARATION [FROM TO]: prints "SECONDS MATCH GAIN" for each
@@ -121,7 +127,7 @@ matches() {
       skip="$(awk -v t="$5" -v r="$match_rate" 'BEGIN { printf "%d", int(t * r) * 4 }')" \
       count="$(awk -v f="$5" -v t="$6" -v r="$match_rate" 'BEGIN { printf "%d", int((t - f) * r) * 4 }')"
   fi
-  "$sound_matches" "$work/$1.f32" "$capture" "$match_rate" "$3" "$4" |
+  "$sound_matches" "$capture" "$match_rate" "$3" "$4" "$work/$1".*.f32 |
     awk -v from="$from" '{ printf "%.5f %s %s\n", $1 + from, $2, $3 }'
 }
 
