@@ -34,12 +34,16 @@ reports=$(mktemp -d) logs=$(mktemp -d)
 trap 'rm -rf "$reports" "$logs"; end_background' EXIT
 
 # in_background NAME COMMAND...: runs COMMAND at the lowest priority beside what follows, in a
-# process group of its own, its output in a log; finish_background NAME waits for it.
+# session and process group of its own, its output in a log; finish_background NAME waits for it.
+# Linux schedules each session as one group (autogroup), and weighs a group against the others by
+# the group's own niceness: a niceness given only to the processes would count within their session
+# alone, and the background would take half the machine from the tests.
 declare -A background_pids
 in_background() {
   local name=$1
   shift
-  setsid nice -n 19 "$@" > "$logs/$name.log" 2>&1 &
+  setsid bash -c 'echo 19 2> /dev/null > /proc/self/autogroup; exec nice -n 19 "$@"' "$name" "$@" \
+    > "$logs/$name.log" 2>&1 &
   background_pids[$name]=$!
 }
 
