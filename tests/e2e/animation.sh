@@ -41,10 +41,12 @@ keep_watching() {
 # way: ffmpeg grabs through shared memory and keeps up on a busy machine, where an import takes a
 # third of a second. FFV1 is lossless and quick, and seven seconds of it take a few tens of megabytes
 # where pictures of the whole screen would take half a gigabyte. Started in the background, it
-# becomes ffmpeg itself, which the end of the script can then end.
+# becomes ffmpeg itself, which the end of the script can then end. On a busy machine x11grab can be
+# most of a second late to its first frames and yet end at the length counted from its start: it
+# records two seconds more than the animation takes.
 record() {
   exec ffmpeg -nostdin -y -loglevel error -f x11grab -draw_mouse 0 -framerate "$rate" \
-    -video_size "${screen_width}x${screen_height}" -i "$DISPLAY" -t "$seconds" \
+    -video_size "${screen_width}x${screen_height}" -i "$DISPLAY" -t "$((seconds + 2))" \
     -vf "scale=$width:$height:flags=area" -c:v ffv1 "$run/recording.mkv"
 }
 
@@ -92,11 +94,13 @@ play() {
 play_games 2 "the recording's end" play
 ((failures == 0)) || finish
 
-# The animated WebP, from the recording at an even ten frames a second: x11grab stamps each frame
-# when it took it, late now and then on a busy machine. libwebp keeps a frame the game had not
-# redrawn yet as a longer showing of the one before, so the frames it holds are those the game drew.
+# The animated WebP, the recording's first seven seconds from its first frame at an even ten frames
+# a second: x11grab stamps each frame when it took it, late now and then on a busy machine. libwebp
+# keeps a frame the game had not redrawn yet as a longer showing of the one before, so the frames it
+# holds are those the game drew.
 animation=$work/animation.webp
-ffmpeg -nostdin -y -loglevel error -i "$run/recording.mkv" -r "$rate" -c:v libwebp_anim -loop 0 \
+ffmpeg -nostdin -y -loglevel error -i "$run/recording.mkv" -vf "fps=$rate" \
+  -frames:v "$((rate * seconds))" -c:v libwebp_anim -loop 0 \
   -quality 50 -compression_level 4 "$animation" || fail "ffmpeg could not make the animated WebP"
 [[ -s $animation ]] || finish
 
