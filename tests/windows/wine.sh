@@ -203,7 +203,12 @@ play_end_to_end() {
 # The cross-built tests, by ctest under Wine: unit, asset, display and audio tests, in this server's
 # virtual screen. They find OpenAL32.dll in the dependency prefix, through WINEPATH. A build made
 # without its tests has none to run: that fails too, rather than passing with nothing tested.
+# Their windows are left unmanaged: with no window manager to answer, Wine waits two seconds for each
+# managed window it closes to be withdrawn, and most tests open and close one (the game's tests took
+# 5 min 44 s so, 29 s unmanaged). The game played above keeps Wine's usual managed window.
 run_tests() {
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f < /dev/null > /dev/null 2>&1 ||
+    fail "Wine's registry: could not leave the tests' windows unmanaged"
   local dll folder
   dll=$(sed -n 's/^OPENAL_DLL:FILEPATH=//p' "$build/CMakeCache.txt")
   folder=$(winepath -w "$(dirname "$dll")")
