@@ -17,8 +17,9 @@
 # commit.
 # The end-to-end tests leave a core idle much of the time, and stop the game while they look at it,
 # so that they give the same verdict on a busy machine: the Windows libraries build beside the first
-# pass's tests, and the release beside everything after the package is made, both at the lowest
-# priority, which takes only what the tests leave idle.
+# pass's tests, and the release beside everything after the package is made. The libraries keep the
+# usual priority: the zip waits for them. The release takes the lowest, only what the tests leave
+# idle, since it runs beside the Wine tests, whose game plays in real time.
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
 # package test's throwaway root.
 set -euo pipefail
@@ -33,17 +34,17 @@ is_root || keep_sudo_fresh
 reports=$(mktemp -d) logs=$(mktemp -d)
 trap 'rm -rf "$reports" "$logs"; end_background' EXIT
 
-# in_background NAME COMMAND...: runs COMMAND at the lowest priority beside what follows, in a
+# in_background NAME NICENESS COMMAND...: runs COMMAND at that niceness beside what follows, in a
 # session and process group of its own, its output in a log; finish_background NAME waits for it.
 # Linux schedules each session as one group (autogroup), and weighs a group against the others by
 # the group's own niceness: a niceness given only to the processes would count within their session
 # alone, and the background would take half the machine from the tests.
 declare -A background_pids
 in_background() {
-  local name=$1
-  shift
-  setsid bash -c 'echo 19 2> /dev/null > /proc/self/autogroup; exec nice -n 19 "$@"' "$name" "$@" \
-    > "$logs/$name.log" 2>&1 &
+  local name=$1 niceness=$2
+  shift 2
+  setsid bash -c 'echo "$1" 2> /dev/null > /proc/self/autogroup; exec nice -n "$1" "${@:2}"' "$name" \
+    "$niceness" "$@" > "$logs/$name.log" 2>&1 &
   background_pids[$name]=$!
 }
 
@@ -70,7 +71,7 @@ finish_background() {
 scripts/install-dependencies.sh --test --package --windows
 reuse lint --quiet || { reuse lint; status=1; }
 scripts/build.sh -DVINTREL_BUILD_TESTS=ON
-in_background windows-libraries scripts/build-windows-dependencies.sh
+in_background windows-libraries 0 scripts/build-windows-dependencies.sh
 scripts/run-tests.sh build "$@" || status=$?
 
 # The Debian package, built; the release is made beside the tests from here on, and its .deb compared
@@ -81,7 +82,7 @@ if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
   echo "The working tree has changes: the release, made from the commit, is not compared with its .deb."
   package=()
 fi
-in_background release tests/release/rebuild.sh "${package[@]}"
+in_background release 19 tests/release/rebuild.sh "${package[@]}"
 tests/package/deb.sh build-package/vintrel_*.deb || status=$?
 
 cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
