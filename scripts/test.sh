@@ -11,15 +11,15 @@
 # built and tested as a player installs it (tests/package/deb.sh), in a throwaway root: this
 # machine's own packages stay as they are. Then the Windows build: cross-built
 # (scripts/build-windows.sh) and tested under Wine (tests/windows/wine.sh). And the release: made
-# twice from clean clones of the commit, each building the Windows libraries afresh in a prefix of
-# its own, which must give the same files bit for bit, the libraries as well as the release
-# (tests/release/rebuild.sh), and the same .deb as the one built here when the working tree is that
-# commit.
-# The end-to-end tests leave a core idle much of the time, and stop the game while they look at it,
-# so that they give the same verdict on a busy machine: the Windows libraries build beside the first
-# pass's tests, and the release beside everything after the package is made. The libraries keep the
-# usual priority: the zip waits for them. The release takes the lowest, only what the tests leave
-# idle, since it runs beside the Wine tests, whose game plays in real time.
+# twice from clean clones of the commit, which must give the same files bit for bit, the Windows
+# libraries as well as the release (tests/release/rebuild.sh), and the same .deb as the one built
+# here when the working tree is that commit. The Windows libraries are built afresh from Debian's
+# sources for the first release in a prefix of its own, and for the zip here and the second release
+# in a prefix of this run's own (not the developer's ~/.cache/vintrel-windows).
+# The end-to-end tests stop the game while they look at it, so that they give the same verdict on a
+# busy machine: the Windows libraries build beside the first pass's tests, and the release beside
+# everything after the package is made. Only the Wine tests' game plays in real time: while they
+# run, the release takes the lowest priority, only what they leave idle.
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
 # package test's throwaway root.
 set -euo pipefail
@@ -31,21 +31,27 @@ keep_sudo_fresh() {
   sudo_keeper=$!
 }
 is_root || keep_sudo_fresh
-reports=$(mktemp -d) logs=$(mktemp -d)
-trap 'rm -rf "$reports" "$logs"; end_background' EXIT
+reports=$(mktemp -d) logs=$(mktemp -d) windows_libraries=$(mktemp -d)
+trap 'end_background; rm -rf "$reports" "$logs" "$windows_libraries"' EXIT
 
-# in_background NAME NICENESS COMMAND...: runs COMMAND at that niceness beside what follows, in a
-# session and process group of its own, its output in a log; finish_background NAME waits for it.
-# Linux schedules each session as one group (autogroup), and weighs a group against the others by
-# the group's own niceness: a niceness given only to the processes would count within their session
-# alone, and the background would take half the machine from the tests.
+# in_background NAME COMMAND...: runs COMMAND beside what follows, in a session and process group
+# of its own, its output in a log; finish_background NAME waits for it.
 declare -A background_pids
 in_background() {
-  local name=$1 niceness=$2
-  shift 2
-  setsid bash -c 'echo "$1" 2> /dev/null > /proc/self/autogroup; exec nice -n "$1" "${@:2}"' "$name" \
-    "$niceness" "$@" > "$logs/$name.log" 2>&1 &
+  local name=$1
+  shift
+  setsid "$@" > "$logs/$name.log" 2>&1 &
   background_pids[$name]=$!
+}
+
+# lowest_priority NAME: gives what runs in the background as NAME the lowest priority from now on.
+# Linux schedules each session as one group (autogroup), and weighs a group against the others by
+# the group's own niceness: a niceness given only to the processes would count within their session
+# alone, and the background would go on taking half the machine.
+lowest_priority() {
+  local pid=${background_pids[$1]}
+  renice -n 19 -g "$pid" > /dev/null 2>&1 || true
+  echo 19 2> /dev/null > "/proc/$pid/autogroup" || true
 }
 
 # end_background: ends what still runs in the background, the sudo keeper too, with everything
@@ -71,7 +77,7 @@ finish_background() {
 scripts/install-dependencies.sh --test --package --windows
 reuse lint --quiet || { reuse lint; status=1; }
 scripts/build.sh -DVINTREL_BUILD_TESTS=ON
-in_background windows-libraries 0 scripts/build-windows-dependencies.sh
+in_background windows-libraries env VINTREL_WINDOWS_DEPS="$windows_libraries" scripts/build-windows-dependencies.sh
 scripts/run-tests.sh build "$@" || status=$?
 
 # The Debian package, built; the release is made beside the tests from here on, and its .deb compared
@@ -82,7 +88,8 @@ if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
   echo "The working tree has changes: the release, made from the commit, is not compared with its .deb."
   package=()
 fi
-in_background release 19 tests/release/rebuild.sh "${package[@]}"
+in_background release tests/release/rebuild.sh --libraries-from "${background_pids[windows-libraries]}" \
+  "$windows_libraries" "${package[@]}"
 tests/package/deb.sh build-package/vintrel_*.deb || status=$?
 
 cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
@@ -99,7 +106,8 @@ if compgen -G "$reports/*" > /dev/null; then
 fi
 
 finish_background windows-libraries || status=$?
-scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON
+VINTREL_WINDOWS_DEPS=$windows_libraries scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON
+lowest_priority release
 tests/windows/wine.sh build-windows || status=$?
 finish_background release || status=$?
 exit "${status:-0}"

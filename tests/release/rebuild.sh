@@ -6,15 +6,17 @@
 # folders of other names and depths, each run scripts/release.sh: the second minutes after the
 # first, under another umask, time zone and locale. Each builds the Windows libraries afresh from
 # Debian's sources, in a prefix of its own beside its clone (VINTREL_WINDOWS_DEPS), not in the one
-# the developer's builds share. Their SHA256SUMS must be the same, and so must the libraries the two
+# the developer's builds share; but given --libraries-from, the second uses the prefix another
+# process builds afresh meanwhile, once that process has ended (the test command's own, which builds
+# them once for both). Their SHA256SUMS must be the same, and so must the libraries the two
 # prefixes hold (the static libraries, OpenAL32.dll, the licences and sources the zip carries);
 # where a file differs, diffoscope shows how. Then the release itself: SHA256SUMS names every file
 # of dist/ and they match it; the source tarball holds the commit's tracked files, and only those;
 # OpenAL Soft's tarball is the one the manifest of the zip's sources names; and, given the .deb that
 # scripts/package.sh built from a working tree at that commit, the release's .deb (built from the
 # tarball) is the same file.
-# Usage: rebuild.sh [PACKAGE.deb]. It needs the packages and the sudo of the test command, and the
-# network for Debian's source packages.
+# Usage: rebuild.sh [--libraries-from PID FOLDER] [PACKAGE.deb]. It needs the packages and the sudo
+# of the test command, and the network for Debian's source packages.
 # VINTREL_KEEP_TEST_FILES=1 keeps the clones, their releases, libraries and logs.
 set -euo pipefail
 tests=$(dirname "$(dirname "$(readlink -f "$0")")")
@@ -23,13 +25,27 @@ source "$tests/e2e/lib.sh"
 repository=$(git -C "$tests" rev-parse --show-toplevel)
 # Both clones check out this commit, whatever is committed meanwhile.
 commit=$(git -C "$repository" rev-parse HEAD)
-working_tree_deb=${1:+$(readlink -f "$1")}
 make_scratch_folder release
 first=$work/first/vintrel
 second=$work/the/second/clone
 # Each release's Windows libraries, beside its clone: folders of other names and depths too.
 first_libraries=$work/first/windows
 second_libraries=$work/the/second/windows/libraries
+libraries_builder=
+if [[ ${1:-} == --libraries-from ]]; then
+  libraries_builder=$2 second_libraries=$(readlink -f "$3")
+  shift 3
+fi
+working_tree_deb=${1:+$(readlink -f "$1")}
+
+# wait_for_libraries: waits until the process building the second release's libraries has ended.
+wait_for_libraries() {
+  [[ -n $libraries_builder ]] || return 0
+  echo "waiting for the Windows libraries of $second_libraries to be built (process $libraries_builder)"
+  tail --pid="$libraries_builder" -f /dev/null
+  [[ -f $second_libraries/x86_64-w64-mingw32/sources/debian-sources.txt ]] ||
+    { fail "no Windows libraries were built in $second_libraries"; finish; }
+}
 
 # release CLONE LIBRARIES UMASK TZ LOCALE: clones the commit into CLONE and makes its release there,
 # with the Windows libraries built in LIBRARIES.
@@ -112,6 +128,7 @@ check_release_files() {
 }
 
 release "$first" "$first_libraries" 022 UTC C.UTF-8
+wait_for_libraries
 # Fourteen hours ahead of the first: another date, as well as another hour.
 release "$second" "$second_libraries" 002 Pacific/Kiritimati POSIX
 check_same_release
