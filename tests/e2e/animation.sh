@@ -131,7 +131,7 @@ echo "the animation: $size bytes, $count frames of $sizes px, $length hundredths
 
 # The frames as shown: each frame of the file is a rectangle laid over those before.
 mkdir -p "$work/frames"
-if ! convert "$animation" -coalesce "$work/frames/%03d.ppm"; then
+if ! magick "$animation" -coalesce "$work/frames/%03d.ppm"; then
   fail "ImageMagick could not read the animation's frames"
   finish
 fi
@@ -175,7 +175,7 @@ use_screen "${width}x$height"
 band=$(screen_box -600 -250 600 300)
 most_white=0
 for picture in "${shown[@]}"; do
-  white=$(convert "$picture" -crop "$band" +repage -alpha off -separate -evaluate-sequence min \
+  white=$(magick "$picture" -crop "$band" +repage -alpha off -separate -evaluate-sequence min \
     -threshold "$(awk 'BEGIN { print 239.5 / 2.55 }')%" -format '%[fx:int(mean*w*h+0.5)]\n' info:)
   ((white > most_white)) && most_white=$white
 done

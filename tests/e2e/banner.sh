@@ -41,7 +41,7 @@ record_from=1700
 
 # banner_white PICTURE: the number of pure white pixels in the band.
 banner_white() {
-  convert "$1" -crop "$band" +repage -alpha off -separate -evaluate-sequence min \
+  magick "$1" -crop "$band" +repage -alpha off -separate -evaluate-sequence min \
     -threshold "$(awk 'BEGIN { print 239.5 / 2.55 }')%" -format '%[fx:int(mean*w*h+0.5)]\n' info:
 }
 

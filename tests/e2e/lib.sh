@@ -596,6 +596,11 @@ snowmen_won() {
 }
 
 # ---------------------------------------------------------------------------------------------
+# Pictures are measured with ImageMagick. Version 7 (Debian 13) is called as magick, and warns
+# when called as convert; version 6 (Debian 12) knows only convert.
+command -v magick > /dev/null || magick() { convert "$@"; }
+
+# ---------------------------------------------------------------------------------------------
 # The design area on the screen: 1920 x 1080 px with the origin at the centre, x right, y down,
 # scaled to fit the screen and centred on it.
 
@@ -638,7 +643,7 @@ draw_mask() {
       draw+=(-fill "$colour" -draw "rectangle $(to_screen "$a" "$b" | tr ' ' ,) $(to_screen "$c" "$d" | tr ' ' ,)")
     fi
   done
-  convert -size "${screen_width}x${screen_height}" "xc:$fill" "${draw[@]}" "$out"
+  magick -size "${screen_width}x${screen_height}" "xc:$fill" "${draw[@]}" "$out"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -724,7 +729,7 @@ take_screenshot() {
 # early, or with "late" as many late, taking the first red column after the green instead. Prints 0
 # before the first frame; the clock stands still once the game is lost.
 game_clock() {
-  convert "$1" -crop "$(screen_box -900 -517 900 -510)" +repage -depth 8 -compress none ppm:- |
+  magick "$1" -crop "$(screen_box -900 -517 900 -510)" +repage -depth 8 -compress none ppm:- |
     awk -v f="$(design_factor)" -v late="${2:-}" '
       # A plain PPM: P3, width, height, 255, then red, green and blue of each pixel, row by row.
       { for (i = 1; i <= NF; i++) token[count++] = $i }
@@ -828,7 +833,7 @@ take_still_screenshot() {
   wait_for_game_time 42 "$base.3.ppm" || true
   # The median of a, b and c is max(min(a, b), min(max(a, b), c)): a tenth of the work of
   # -evaluate-sequence median, which takes seconds on a busy machine.
-  convert "$base.1.ppm" "$base.2.ppm" -compose darken -composite \
+  magick "$base.1.ppm" "$base.2.ppm" -compose darken -composite \
     \( "$base.1.ppm" "$base.2.ppm" -compose lighten -composite "$base.3.ppm" -compose darken -composite \) \
     -compose lighten -composite "$1"
 }
@@ -836,7 +841,7 @@ take_still_screenshot() {
 # box_pixels FILE GEOMETRY: prints "COLUMN ROW R G B" (0-255, place within the box) for every
 # pixel of a small crop.
 box_pixels() {
-  convert "$1" -crop "$2" +repage -depth 8 txt:- |
+  magick "$1" -crop "$2" +repage -depth 8 txt:- |
     awk -F'[ ,:()]+' 'NR > 1 { print $1, $2, $3, $4, $5 }'
 }
 
@@ -851,25 +856,25 @@ colour_mask() {
     steps+=( \( -clone "$channel" -threshold "$(awk -v v="${low[$channel]}" 'BEGIN { print (v - 0.5) / 2.55 }')%" \)
              \( -clone "$channel" -threshold "$(awk -v v="${high[$channel]}" 'BEGIN { print (v + 0.5) / 2.55 }')%" -negate \) )
   done
-  convert "$file" -crop "$geometry" +repage -alpha off -separate "${steps[@]}" -delete 0-2 \
+  magick "$file" -crop "$geometry" +repage -alpha off -separate "${steps[@]}" -delete 0-2 \
     -evaluate-sequence min "$out"
 }
 
 # changed_mask A B GEOMETRY LEVEL OUT: white where some channel of the two pictures differs by more
 # than LEVEL (0-255) within the crop.
 changed_mask() {
-  convert "$1" "$2" -crop "$3" +repage -alpha off -compose difference -composite -separate \
+  magick "$1" "$2" -crop "$3" +repage -alpha off -compose difference -composite -separate \
     -evaluate-sequence max -threshold "$(awk -v v="$4" 'BEGIN { print (v + 0.5) / 2.55 }')%" "$5"
 }
 
 # white_count MASK: the number of white pixels of a black-and-white picture.
 white_count() {
-  convert "$1" -format '%[fx:int(mean*w*h+0.5)]\n' info:
+  magick "$1" -format '%[fx:int(mean*w*h+0.5)]\n' info:
 }
 
 # both_masks A B OUT: white where both masks are white.
 both_masks() {
-  convert "$1" "$2" -compose multiply -composite "$3"
+  magick "$1" "$2" -compose multiply -composite "$3"
 }
 
 # column_counts MASK: prints "COLUMN COUNT" for every column of a black-and-white picture: how many
@@ -877,13 +882,13 @@ both_masks() {
 column_counts() {
   local height
   height=$(identify -format '%h' "$1")
-  convert "$1" -scale "$(identify -format '%w' "$1")x1!" -depth 16 txt:- |
+  magick "$1" -scale "$(identify -format '%w' "$1")x1!" -depth 16 txt:- |
     awk -F'[ ,:()]+' -v height="$height" 'NR > 1 { printf "%d %d\n", $1, $3 / 65535 * height + 0.5 }'
 }
 
 # mean_saturation FILE [GEOMETRY]: the mean HSL saturation (0-1) of the picture or of a crop of it.
 mean_saturation() {
-  convert "$1" -crop "${2:-100%x100%+0+0}" +repage -alpha off -sample 25% -colorspace HSL -channel G -separate \
+  magick "$1" -crop "${2:-100%x100%+0+0}" +repage -alpha off -sample 25% -colorspace HSL -channel G -separate \
     -format '%[fx:mean]\n' info:
 }
 
@@ -891,13 +896,13 @@ mean_saturation() {
 # it (on a 16:9 screen; others get bands), in $work/background.ppm, named by $background.
 make_background() {
   background=$work/background.ppm
-  convert "$1/Texture/Background.png" -resize "${screen_width}x${screen_height}!" -alpha off "$background"
+  magick "$1/Texture/Background.png" -resize "${screen_width}x${screen_height}!" -alpha off "$background"
 }
 
 # region_difference A B GEOMETRY: the normalised root-mean-square difference of two pictures within
 # a crop, from 0 (same) to 1.
 region_difference() {
-  convert "$1" "$2" -crop "$3" +repage -alpha off -metric RMSE -compare -format '%[distortion]\n' info:
+  magick "$1" "$2" -crop "$3" +repage -alpha off -metric RMSE -compare -format '%[distortion]\n' info:
 }
 
 # turn_angle BEFORE AFTER X Y INNER OUTER [MASK]: by how much the things in the ring from radius
@@ -920,12 +925,12 @@ turn_angle() {
               +repage -resize "${turn_columns:-1440}x${turn_rows:-24}!" -compress none pgm:-)
   local background_box="${background:?the background picture scaled to the screen}[$box]"
   {
-    convert "${before}[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
-    convert "${after}[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
+    magick "${before}[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
+    magick "${after}[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
     if [[ -n $mask ]]; then
-      convert "${mask}[$box]" +repage "${ring[@]}"
+      magick "${mask}[$box]" +repage "${ring[@]}"
     else
-      convert -size "${width}x${height}" xc:white "${ring[@]}"
+      magick -size "${width}x${height}" xc:white "${ring[@]}"
     fi
   } | awk '
     # Three plain PGMs: before, after and the mask, unrolled into columns of a quarter (or a whole)
@@ -1013,7 +1018,7 @@ trail_sparks() {
   box=$(screen_box -400 -495 400 -330)
   colour_mask "$1" "$box" 150,60,0 255,230,50 "$1.orange.pgm"
   sled_red_mask "$1" "$box" "$1.red.pgm"
-  convert "$1.red.pgm" -morphology Dilate Disk:20 -negate "$1.free.pgm"
+  magick "$1.red.pgm" -morphology Dilate Disk:20 -negate "$1.free.pgm"
   both_masks "$1.orange.pgm" "$1.free.pgm" "$1.sparks.pgm"
   white_count "$1.sparks.pgm"
 }
@@ -1024,7 +1029,7 @@ trail_sparks() {
 keep_picture() {
   [[ -n ${VINTREL_E2E_PICTURES:-} ]] || return 0
   mkdir -p "$VINTREL_E2E_PICTURES"
-  convert "$2" -alpha off -resize 960x540 -depth 8 "$VINTREL_E2E_PICTURES/$1.png"
+  magick "$2" -alpha off -resize 960x540 -depth 8 "$VINTREL_E2E_PICTURES/$1.png"
 }
 
 # keep_animation NAME FILE: when VINTREL_E2E_PICTURES names a folder, writes the animated WebP FILE

@@ -29,10 +29,10 @@ draw_mask "$work/where.pgm" black "white rectangle -630 -540 630 540" "black cir
 # shrinking it by 4 px is left out, with 20 px or more around it.
 sled_paint() {
   sled_red_mask "$1" 100%x100%+0+0 "$1.red.pgm"
-  convert "$1.red.pgm" "$work/where.pgm" -compose multiply -composite "$1.red-where.pgm"
-  convert "$1.red-where.pgm" -morphology Erode Disk:4 -scale 5% -threshold 0 -morphology Dilate Square:1 \
+  magick "$1.red.pgm" "$work/where.pgm" -compose multiply -composite "$1.red-where.pgm"
+  magick "$1.red-where.pgm" -morphology Erode Disk:4 -scale 5% -threshold 0 -morphology Dilate Square:1 \
     -scale "${screen_width}x${screen_height}!" -threshold 0 -negate "$1.not-heart.pgm"
-  convert "$1.red-where.pgm" "$1.not-heart.pgm" -compose multiply -composite -morphology Erode Disk:1 "$1.paint.pgm"
+  magick "$1.red-where.pgm" "$1.not-heart.pgm" -compose multiply -composite -morphology Erode Disk:1 "$1.paint.pgm"
   white_count "$1.paint.pgm"
 }
 

@@ -77,7 +77,7 @@ sled_at_start() {
 new_ice() {
   colour_mask "$1" 100%x100%+0+0 0,110,150 210,255,255 "$1.ice.pgm"
   [[ -s $run/rest.ice.pgm ]] || colour_mask "$run/rest.ppm" 100%x100%+0+0 0,110,150 210,255,255 "$run/rest.ice.pgm"
-  convert "$1.ice.pgm" \( "$run/rest.ice.pgm" -negate \) "$work/rings.pgm" -evaluate-sequence min \
+  magick "$1.ice.pgm" \( "$run/rest.ice.pgm" -negate \) "$work/rings.pgm" -evaluate-sequence min \
     -morphology Erode Disk:4 "$1.new-ice.pgm"
   white_count "$1.new-ice.pgm"
 }
@@ -97,7 +97,7 @@ settle() {
 unmoved() {
   local box
   box=$(screen_box -60 -460 60 -340)
-  is_below "$(convert "$run/$1.ppm[$box]" "$run/$2.ppm[$box]" -metric RMSE -compare -format '%[distortion]' info:)" 0.09
+  is_below "$(magick "$run/$1.ppm[$box]" "$run/$2.ppm[$box]" -metric RMSE -compare -format '%[distortion]' info:)" 0.09
 }
 
 # press KEY NAME FROM: holds KEY for 0.15 s, for about 45 degrees of turn, coasting included (5 a

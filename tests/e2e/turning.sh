@@ -28,7 +28,7 @@ cannon_level() {
 # all three screenshots; in the median two will do, and now and then leave one by the cannon.
 darkest() {
   local base=${1%.*}
-  convert "$base.1.ppm" "$base.2.ppm" -compose darken -composite "$base.3.ppm" -compose darken -composite \
+  magick "$base.1.ppm" "$base.2.ppm" -compose darken -composite "$base.3.ppm" -compose darken -composite \
     "$base.darkest.ppm"
   echo "$base.darkest.ppm"
 }

@@ -26,12 +26,12 @@ draw_mask "$work/between.pgm" black "white rectangle -610 -495 610 540" "black c
 snowmen() {
   colour_mask "$1" 100%x100%+0+0 215,215,215 255,255,255 "$1.white.pgm"
   changed_mask "$1" "$background" 100%x100%+0+0 40 "$1.changed.pgm"
-  convert "$1.white.pgm" "$1.changed.pgm" -compose multiply -composite -scale 25% -threshold 50% \
+  magick "$1.white.pgm" "$1.changed.pgm" -compose multiply -composite -scale 25% -threshold 50% \
     -morphology Erode Disk:2 "$1.blobs.pgm"
   local band
   for band in "-960 -540 -620 540" "-560 -540 560 540" "620 -540 960 540"; do
     # shellcheck disable=SC2086  # the band is four numbers
-    convert "$1.blobs.pgm" -crop "$(use_screen 480x270; screen_box $band)" +repage -format '%[fx:int(mean*w*h+0.5)] ' info:
+    magick "$1.blobs.pgm" -crop "$(use_screen 480x270; screen_box $band)" +repage -format '%[fx:int(mean*w*h+0.5)] ' info:
   done
   echo
 }
@@ -42,10 +42,10 @@ snowmen() {
 sticks() {
   colour_mask "$1" 100%x100%+0+0 150,0,0 255,110,120 "$1.red.pgm"
   changed_mask "$1" "$background" 100%x100%+0+0 40 "$1.changed.pgm"
-  convert "$1.red.pgm" "$1.changed.pgm" "$work/between.pgm" -evaluate-sequence min "$1.stick-red.pgm"
+  magick "$1.red.pgm" "$1.changed.pgm" "$work/between.pgm" -evaluate-sequence min "$1.stick-red.pgm"
   colour_mask "$1" 100%x100%+0+0 200,200,200 255,255,255 "$1.white.pgm"
-  convert "$1.stick-red.pgm" -morphology Dilate Disk:6 "$1.near.pgm"
-  convert "$1.white.pgm" "$1.changed.pgm" "$1.near.pgm" -evaluate-sequence min "$1.stick-white.pgm"
+  magick "$1.stick-red.pgm" -morphology Dilate Disk:6 "$1.near.pgm"
+  magick "$1.white.pgm" "$1.changed.pgm" "$1.near.pgm" -evaluate-sequence min "$1.stick-white.pgm"
   echo "$(white_count "$1.stick-red.pgm") $(white_count "$1.stick-white.pgm")"
 }
 
