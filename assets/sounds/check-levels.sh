@@ -76,21 +76,24 @@ held_peak() {
     }'
 }
 
-# While the sled is in danger the game restarts the alarm every 15 steps, and its copies' beeps meet
-# in unison; a held cannon fires every 25 steps, onto the loud first half of the last shot.
-alarm_held=$(held_peak "$folder/alarm.ogg" 15)
+# While the sled is in danger the game restarts the alarm every 15 steps (0.25 s): each copy must have
+# ended by then. Copies that rang on would add up by where the audio mixer starts each, which its
+# period decides and which differs from one OpenAL Soft to another. A held cannon fires every 25
+# steps, onto the loud first half of the last shot.
+alarm_length=$(soxi -D "$folder/alarm.ogg")
 cannon_held=$(held_peak "$folder/canonshot.wav" 25)
-echo "alarm.ogg restarted every 15 steps peaks at $alarm_held dBFS, canonshot.wav every 25 steps at $cannon_held"
-rule "the alarm's copies in unison peak at $alarm_held dBFS, over -7" "$alarm_held <= -7"
+echo "alarm.ogg lasts $alarm_length s; canonshot.wav restarted every 25 steps peaks at $cannon_held dBFS"
+rule "alarm.ogg lasts $alarm_length s, longer than the 0.25 s after which the game plays it again" \
+  "$alarm_length <= 0.25"
 
 # What one game step can start at once, each as played and every peak on the same sample (src/):
 # a throw for each snowman whose pause runs out, which is every snowman of a wave in its first step
 # (ceil(7n / 10) + 2 in wave n: five in waves 3 and 4) and any of earlier waves that throws then too;
 # a hit for each sugar stick reaching the wheel or its shield; a bounce for each border the sled
-# strikes, two in a corner; the alarm over its copies, a cannon shot and a music track. The game plays
+# strikes, two in a corner; the alarm, a cannon shot and a music track. The game plays
 # every sound it is asked for, and OpenAL Soft's 256 sources bound only how many play, not their sum.
 # The headroom is made for the burst of the first four waves: their five throws on one sample over
-# the alarm's copies, a cannon shot and the music. A hit, two bounces and the held cannon's overlapping
+# the alarm, a cannon shot and the music. A hit, two bounces and the held cannon's overlapping
 # shots take the sum over full scale, and later or chance throws and hits have no count headroom could
 # hold: that is left to OpenAL Soft's output limiter, which Debian's OpenAL Soft 1.19 runs by default.
 # The Windows zip's 1.24 runs it by default only for integer output, and its WASAPI output is float.
@@ -98,11 +101,11 @@ as_played() { awk -v db="$1" -v copies="$2" -v gain="$3" 'BEGIN { print copies *
 sum() { awk 'BEGIN { for (i = 1; i < ARGC; i++) s += ARGV[i]; printf "%.3f", s }' "$@"; }
 louder_track=$(awk -v a="${peak[intro1.ogg]}" -v b="${peak[loop1.ogg]}" 'BEGIN { print (a > b ? a : b) }')
 throws=$(as_played "${peak[snowmanshot.wav]}" 5 $mono_gain)
-alarm=$(as_played "$alarm_held" 1 $mono_gain)
+alarm=$(as_played "${peak[alarm.ogg]}" 1 $mono_gain)
 track=$(as_played "$louder_track" 1 1)
 burst=$(sum "$throws" "$alarm" "$(as_played "${peak[canonshot.wav]}" 1 $mono_gain)" "$track")
-echo "five throws in step, the alarm's copies, a cannon shot and the music, peaks aligned: $burst of full scale"
-rule "five throws in step, the alarm's copies, a cannon shot and the music reach $burst of full scale" "$burst < 1"
+echo "five throws in step, the alarm, a cannon shot and the music, peaks aligned: $burst of full scale"
+rule "five throws in step, the alarm, a cannon shot and the music reach $burst of full scale" "$burst < 1"
 whole=$(sum "$throws" "$alarm" "$(as_played "$cannon_held" 1 $mono_gain)" "$track" \
             "$(as_played "${peak[hit.wav]}" 1 $mono_gain)" "$(as_played "${peak[sledbounce.wav]}" 2 $mono_gain)")
 if awk "BEGIN { exit !($whole < 1) }"; then
