@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 the Vintrel developers
 # SPDX-License-Identifier: MIT
 
-# The version and the release date are written once, in the latest entry of packaging/linux/changelog:
+# The version and the release date are written once, in the latest entry of debian/changelog:
 #   vintrel (1.0.0) unstable; urgency=medium
 #   ...
 #    -- The Vintrel developers <>  Wed, 16 Dec 2026 12:00:00 +0000
@@ -9,12 +9,23 @@
 # manual page, the Windows version resource) takes them from there, so a release changes one file.
 # The scripts take SOURCE_DATE_EPOCH from the same line (scripts/changelog.sh). Sets
 # VINTREL_VERSION and VINTREL_RELEASE_DATE (YYYY-MM-DD).
-set(VINTREL_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/../packaging/linux/changelog)
+set(VINTREL_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VINTREL_CHANGELOG})
-file(STRINGS ${VINTREL_CHANGELOG} heading LIMIT_COUNT 1 REGEX "^vintrel \\(")
-file(STRINGS ${VINTREL_CHANGELOG} trailer LIMIT_COUNT 1 REGEX "^ -- ")
+# A package builder may add an entry of its own on top, for a build of the same source for one
+# Debian release (sbuild --append-to-version: "binary-only=yes"): the game's version is the source's.
+file(READ ${VINTREL_CHANGELOG} changelog)
+while(changelog MATCHES "^vintrel [^\n]*binary-only=yes")
+  string(REGEX MATCH "\n -- [^\n]*" trailer "${changelog}")
+  string(FIND "${changelog}" "${trailer}" trailer_start)
+  string(LENGTH "${trailer}" trailer_length)
+  math(EXPR next_entry "${trailer_start} + ${trailer_length}")
+  string(SUBSTRING "${changelog}" ${next_entry} -1 changelog)
+  string(STRIP "${changelog}" changelog)
+endwhile()
+string(REGEX MATCH "^[^\n]*" heading "${changelog}")
+string(REGEX MATCH "\n -- [^\n]*" trailer "${changelog}")
 if(NOT heading MATCHES "^vintrel \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\)")
-  message(FATAL_ERROR "${VINTREL_CHANGELOG} begins with no entry of a version MAJOR.MINOR.PATCH: ${heading}")
+  message(FATAL_ERROR "${VINTREL_CHANGELOG}'s latest entry is of no version MAJOR.MINOR.PATCH: ${heading}")
 endif()
 set(VINTREL_VERSION ${CMAKE_MATCH_1})
 if(NOT trailer MATCHES "  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")

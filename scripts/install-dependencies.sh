@@ -6,7 +6,7 @@
 # With --test it also installs what the tests and benchmarks need (test libraries, callgrind, a virtual X
 # server, key injection); with --windows what the Windows build needs (MinGW-w64, Wine, the tools that
 # fetch and unpack Debian's source packages, the icon and the zip); with --package what the Debian
-# package needs (dpkg-shlibdeps and file find its dependencies, lintian and the validators check it).
+# packages need (dpkg-source makes the source package, sbuild builds it in clean roots mmdebstrap makes).
 # Any of them may be given together.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=_as-root.bash
@@ -30,7 +30,7 @@ for option in "$@"; do
       packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev icoutils unzip wine wine64
                  xvfb xauth xdotool strip-nondeterminism) ;;
     --package)
-      packages+=(dpkg-dev file lintian desktop-file-utils appstream) ;;
+      packages+=(dpkg-dev sbuild mmdebstrap uidmap) ;;
     *)
       echo "unknown option $option" >&2
       exit 2 ;;

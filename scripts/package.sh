@@ -2,20 +2,92 @@
 # SPDX-FileCopyrightText: 2026 the Vintrel developers
 # SPDX-License-Identifier: MIT
 
-# Builds the Debian package of Vintrel on Debian 12: installs what is missing, builds the game and its
-# assets in build-package/ for /usr, with the command in /usr/games as Debian wants games, and makes
-# build-package/vintrel_<version>_<architecture>.deb. Install it with:
-#   sudo apt install ./build-package/vintrel_*.deb
+# Builds Vintrel's Debian packages the way Debian's build daemons do: the source package from this
+# tree's tracked files (debian/ says how it builds), then, for each Debian release named (by default
+# bookworm and trixie, Debian 12 and 13), the binary packages with sbuild, in a clean root of that
+# release holding only what debian/control asks for. In build-package/:
+#   vintrel_VERSION.dsc, vintrel_VERSION.tar.xz    the source package
+#   SUITE/vintrel_VERSION+debN_amd64.deb           the package for that release, its .buildinfo,
+#                                                  .changes, debug symbols and build log
+# The version suffix tells the two apart, and Debian 13's sorts higher, so that upgrading a machine
+# from 12 to 13 upgrades the game with it. Install one with:
+#   sudo apt install ./build-package/trixie/vintrel_*.deb
+# The roots come from Debian's archive with mmdebstrap, once, and are kept in
+# ~/.cache/vintrel-roots/ (scripts/_debian-roots.bash); sbuild brings them up to date before each build.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
-# The same package whoever builds it: its files' modes do not follow the builder's umask, and its
-# archives carry the release's date (the changelog's) in place of the time of the build.
+# shellcheck source-path=SCRIPTDIR source=_as-root.bash
+source scripts/_as-root.bash
+# shellcheck source-path=SCRIPTDIR source=_debian-roots.bash
+source scripts/_debian-roots.bash
 umask 022
-export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(scripts/changelog.sh epoch)}
+suites=("$@")
+[[ ${#suites[@]} -gt 0 ]] || suites=(bookworm trixie)
+version=$(scripts/changelog.sh version)
+out=$PWD/build-package
+
+# The tracked files as they stand in the working tree (a source tarball's tree has no git: all of it).
+copy_source_tree() {
+  local tree=$out/vintrel-$version
+  rm -rf "$tree"
+  mkdir -p "$tree"
+  if [[ $(git rev-parse --show-toplevel 2> /dev/null) == "$PWD" ]]; then
+    git ls-files -z | tar --null --files-from=- --ignore-failed-read -cf - | tar -xf - -C "$tree"
+  else
+    tar --exclude=./build-package -cf - . | tar -xf - -C "$tree"
+  fi
+}
+
+make_source_package() {
+  copy_source_tree
+  rm -f "$out"/vintrel_*.dsc "$out"/vintrel_*.tar.xz
+  (cd "$out" && dpkg-source --build "vintrel-$version" > /dev/null)
+  rm -rf "$out/vintrel-$version"
+}
+
+# build_binary SUITE: sbuild in unshare mode, as Debian's build daemons. Its changelog entry for the
+# suffix carries the release's date, so that the package is the same whenever it is built.
+build_binary() {
+  local suite=$1 number root log
+  number=$(debian_number "$suite")
+  log=$out/$suite/vintrel_$version+deb${number}_$(dpkg --print-architecture).build
+  root=$(debian_root "$suite" buildd.tar.zst --variant=buildd --include=debhelper)
+  rm -rf "${out:?}/$suite"
+  mkdir -p "$out/$suite"
+  if ! with_subordinate_ids sbuild --chroot-mode=unshare --chroot="$root" --dist="$suite" \
+         --append-to-version="+deb$number" --binNMU-timestamp="$(scripts/changelog.sh epoch)" \
+         --maintainer="$(sed -n 's/^Maintainer: //p' debian/control) <>" --build-path=/build/vintrel \
+         --no-run-lintian --build-dir="$out/$suite" --quiet "$out/vintrel_$version.dsc" > /dev/null; then
+    tail -n 40 "$log" >&2
+    echo "sbuild could not build vintrel for $suite; the whole log: $log" >&2
+    return 1
+  fi
+  echo "Made $(ls "$out/$suite"/vintrel_*.deb)"
+}
+
+# with_subordinate_ids COMMAND...: unshare mode maps the build's users onto the subordinate ids that
+# /etc/subuid and /etc/subgid give whoever runs it. A user usually has some; root usually has none,
+# and is lent a range in a mount namespace of its own, so that this machine's files stay as they are.
+with_subordinate_ids() {
+  local user
+  user=$(id -un)
+  if grep -q "^$user:" /etc/subuid 2> /dev/null && grep -q "^$user:" /etc/subgid 2> /dev/null; then
+    "$@"
+  elif is_root; then
+    echo "root:1000000:65536" > "$out/subordinate-ids"
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    unshare --mount --propagation private -- bash -c '
+      mount --bind "$1" /etc/subuid && mount --bind "$1" /etc/subgid && "${@:2}"' \
+      with_subordinate_ids "$out/subordinate-ids" "$@"
+  else
+    echo "sbuild's unshare mode needs a range of subordinate ids for $user in /etc/subuid and /etc/subgid" >&2
+    return 1
+  fi
+}
+
 scripts/install-dependencies.sh --package
-cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DVINTREL_BUILD_TESTS=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games > /dev/null
-cmake --build build-package
-rm -f build-package/vintrel_*.deb
-(cd build-package && cpack -G DEB > /dev/null)
-echo "Made $(ls build-package/vintrel_*.deb)"
+mkdir -p "$out"
+make_source_package
+for suite in "${suites[@]}"; do
+  build_binary "$suite"
+done

@@ -2,20 +2,22 @@
 # SPDX-FileCopyrightText: 2026 the Vintrel developers
 # SPDX-License-Identifier: MIT
 
-# Makes the release of the checked-out commit in dist/, on Debian 12:
+# Makes the release of the checked-out commit in dist/, on Debian 12 or 13:
 #   vintrel-VERSION.tar.gz                   the source: the commit's tracked files
-#   vintrel_VERSION_amd64.deb                the Debian package, built from that tarball
+#   vintrel_VERSION.dsc, vintrel_VERSION.tar.xz  the Debian source package, made from that tarball
+#   vintrel_VERSION+deb12_amd64.deb          the Debian packages built from it for Debian 12 and 13,
+#   vintrel_VERSION+deb13_amd64.deb          each with the .buildinfo that records how
 #   vintrel-VERSION-windows-x86_64.zip       the Windows zip, built from that tarball
 #   openal-soft_1.24.2.orig.tar.gz           OpenAL Soft's source, for the zip's OpenAL32.dll (LGPL),
 #   openal-soft-1.24.2-build-recipe.txt      and the files of ours that control its build
 #   vintrel-VERSION-windows-debian-sources.txt  the Debian sources of the zip's libraries
 #   vintrel-VERSION-release-notes.md         the changelog's latest entry, and what each file is
 #   SHA256SUMS                               the SHA-256 of each of them
-# The version and the date are the changelog's (packaging/linux/changelog). Every file is the same,
-# bit for bit, whoever builds it, wherever and whenever: the archives carry the release's date,
-# their members in a fixed order with fixed modes. tests/release/rebuild.sh checks that. The
-# package and the zip are built from the unpacked tarball (in build-release/), so the tarball is
-# known to build them.
+# The version and the date are the changelog's (debian/changelog). Every file is the same, bit for
+# bit, whoever builds it, wherever and whenever: the archives carry the release's date, their
+# members in a fixed order with fixed modes. Only a .buildinfo says when it was made, its
+# Build-Date. tests/release/rebuild.sh checks that. The packages and the zip are built from the
+# unpacked tarball (in build-release/), so the tarball is known to build them.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 umask 022
@@ -41,7 +43,10 @@ release_notes() {
 
 - \`$name.tar.gz\`: the source. \`scripts/play.sh\` in it builds and starts the game,
   \`scripts/release.sh\` rebuilds this release (the README tells more).
-- \`$(basename "$deb")\`: the package for Debian 12 (\`sudo apt install ./$(basename "$deb")\`).
+- \`vintrel_$version+deb13_amd64.deb\` and \`vintrel_$version+deb12_amd64.deb\`: the packages for
+  Debian 13 and Debian 12 (\`sudo apt install ./vintrel_$version+deb13_amd64.deb\`), each with the
+  \`.buildinfo\` that records what it was built with.
+- \`vintrel_$version.dsc\` and \`vintrel_$version.tar.xz\`: the Debian source package.
 - \`$name-windows-x86_64.zip\`: the game for 64-bit Windows; unzip it and start \`vintrel.exe\`.
 - \`openal-soft_1.24.2.orig.tar.gz\` and \`openal-soft-1.24.2-build-recipe.txt\`: the source of the
   zip's OpenAL32.dll (GNU LGPL), and how it is built.
@@ -59,8 +64,8 @@ git -c tar.umask=022 archive --format=tar --prefix="$name/" HEAD | gzip -n -9 > 
 tar -xzf "$dist/$name.tar.gz" -C build-release
 (cd "$tree" && scripts/package.sh && scripts/build-windows.sh)
 
-deb=$(echo "$tree"/build-package/vintrel_"$version"_*.deb)
-cp "$deb" "$tree/build-windows/$name-windows-x86_64.zip" "$dist/"
+cp "$tree"/build-package/vintrel_"$version".{dsc,tar.xz} "$tree"/build-package/*/vintrel_"$version"+deb*_amd64.{deb,buildinfo} \
+   "$tree/build-windows/$name-windows-x86_64.zip" "$dist/"
 prefix=$(sed -n 's/^VINTREL_WINDOWS_PREFIX:[A-Z]*=//p' "$tree/build-windows/CMakeCache.txt")
 cp "$prefix/sources/openal-soft_1.24.2.orig.tar.gz" "$dist/"
 cp "$tree/build-windows/OpenAL-Soft-build-recipe.txt" "$dist/openal-soft-1.24.2-build-recipe.txt"

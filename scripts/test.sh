@@ -7,13 +7,14 @@
 # output, so it needs neither a screen nor a sound card).
 # Then builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and
 # runs the unit, display, audio and end-to-end tests there too: any report of either fails the run.
-# Extra arguments go to both ctest runs. Between the two, the Debian package (scripts/package.sh) is
-# built and tested as a player installs it (tests/package/deb.sh), in a throwaway root: this
+# Extra arguments go to both ctest runs. Between the two, the Debian packages for Debian 12 and 13
+# (scripts/package.sh, with sbuild in clean roots of each) are built and tested as a player
+# installs them (tests/package/deb.sh), each in a throwaway root of its own Debian release: this
 # machine's own packages stay as they are. Then the Windows build: cross-built
 # (scripts/build-windows.sh) and tested under Wine (tests/windows/wine.sh). And the release: made
 # twice from clean clones of the commit, which must give the same files bit for bit, the Windows
-# libraries as well as the release (tests/release/rebuild.sh), and the same .deb as the one built
-# here when the working tree is that commit. The Windows libraries are built afresh from Debian's
+# libraries as well as the release (tests/release/rebuild.sh), and the same Debian packages as the
+# ones built here when the working tree is that commit. The Windows libraries are built afresh from Debian's
 # sources for the first release in a prefix of its own, and for the zip here and the second release
 # in a prefix of this run's own (not the developer's ~/.cache/vintrel-windows).
 # The end-to-end tests stop the game while they look at it, so that they give the same verdict on a
@@ -21,7 +22,8 @@
 # everything after the package is made. Only the Wine tests' game plays in real time: while they
 # run, the release takes the lowest priority, only what they leave idle.
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
-# package test's throwaway root.
+# package test's throwaway roots. The clean roots of both Debian releases are kept in
+# ~/.cache/vintrel-roots/ (scripts/_debian-roots.bash) for the next run.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/_as-root.bash
@@ -80,17 +82,20 @@ scripts/build.sh -DVINTREL_BUILD_TESTS=ON
 in_background windows-libraries env VINTREL_WINDOWS_DEPS="$windows_libraries" scripts/build-windows-dependencies.sh
 scripts/run-tests.sh build "$@" || status=$?
 
-# The Debian package, built; the release is made beside the tests from here on, and its .deb compared
-# with this one; then the package is installed, started and purged in a throwaway root.
+# The Debian packages, built; the release is made beside the tests from here on, and its packages
+# compared with these; then each package is installed, started and purged in a throwaway root of its
+# Debian release.
 scripts/package.sh
-package=(build-package/vintrel_*.deb)
+packages=(build-package)
 if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
-  echo "The working tree has changes: the release, made from the commit, is not compared with its .deb."
-  package=()
+  echo "The working tree has changes: the release, made from the commit, is not compared with its packages."
+  packages=()
 fi
 in_background release tests/release/rebuild.sh --libraries-from "${background_pids[windows-libraries]}" \
-  "$windows_libraries" "${package[@]}"
-tests/package/deb.sh build-package/vintrel_*.deb || status=$?
+  "$windows_libraries" "${packages[@]}"
+for package in build-package/*/vintrel_*.deb; do
+  tests/package/deb.sh "$package" build-package/vintrel_*.dsc || status=$?
+done
 
 cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
 cmake --build build-asan

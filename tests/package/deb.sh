@@ -2,20 +2,23 @@
 # SPDX-FileCopyrightText: 2026 the Vintrel developers
 # SPDX-License-Identifier: MIT
 
-# Tests the Debian package as a player meets it, without changing this machine's own system. lintian
-# runs to its end and finds neither error nor warning in it. The rest happens in throwaway roots,
-# overlays of / in a private mount namespace whose writes go to memory: the player's machine, where a
-# stand-in vintrel (version 0~dummy, one file) is installed, and over it the package's root. There,
-# any vintrel purged first, the package installed with apt-get has its files; its copyright file is
-# machine-readable, holds the texts of the game's licence and the font's, credits the soundfont, and
-# each of its Files patterns names at least one file of the package;
-# its menu entry and description pass their validators (strictly); and the menu entry's command
-# shows the whole game on a virtual 1920 x 1080 screen and ends with exit code 0 on Escape, started
-# from / and from a folder with an Assets folder of its own, which the game must not read; purged,
-# nothing of it is left. With
-# the package's root gone, the stand-in is still installed on the player's machine, the same version,
-# with its file; and this machine's dpkg database and dpkg's log are byte for byte what they were.
-# Usage: deb.sh PACKAGE.deb, as root or with sudo -n working (sudo -v first): it never asks midway.
+# Tests a Debian package of the game as a player meets it, on the Debian release it is made for (its
+# version ends in +deb12 or +deb13), without changing this machine's own system. Everything happens
+# in throwaway roots, overlays in a private mount namespace whose writes go to memory, over a clean
+# root of that release (scripts/_debian-roots.bash; only the tools this test uses added): the
+# player's machine, where a stand-in vintrel (version 0~dummy, one file) is installed, and over it
+# the package's root. There, that release's lintian runs to its end and finds neither error nor
+# warning in the package, nor in the source package when one is given. Any vintrel purged first,
+# the package installed with apt-get has its files; its copyright file is machine-readable, holds
+# the text of the game's licence and credits the soundfont; the font is Debian's; its menu entry and
+# description pass their validators (strictly); and the menu entry's command shows the whole game on
+# a virtual 1920 x 1080 screen and ends with exit code 0 on Escape, started from / and from a folder
+# with an Assets folder of its own, which the game must not read; purged, nothing of it is left.
+# With the package's root gone, the stand-in is still installed on the player's machine, the same
+# version, with its file; and this machine's dpkg database and dpkg's log are byte for byte what
+# they were.
+# Usage: deb.sh PACKAGE.deb [SOURCE.dsc], as root or with sudo -n working (sudo -v first): it never
+# asks midway.
 # VINTREL_KEEP_TEST_FILES=1 keeps the test's files (screenshots, logs) and prints where they are.
 set -euo pipefail
 script=$(readlink -f "$0")
@@ -23,7 +26,13 @@ tests=$(dirname "$(dirname "$script")")
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$tests/e2e/lib.sh"
 # shellcheck source-path=SCRIPTDIR source=../../scripts/_as-root.bash
-source "$tests/../scripts/_as-root.bash"
+source "$(dirname "$tests")/scripts/_as-root.bash"
+# shellcheck source-path=SCRIPTDIR source=../../scripts/_debian-roots.bash
+source "$(dirname "$tests")/scripts/_debian-roots.bash"
+
+# What the test uses in the player's root beside the package: lintian, the validators, ImageMagick
+# and xdotool for the start-up check.
+test_tools=lintian,desktop-file-utils,appstream,imagemagick,xdotool,x11-utils
 
 # What a player may have installed before: a vintrel of an older kind, with one file of its own.
 stand_in_version=0~dummy
@@ -51,26 +60,6 @@ become_root() {
 
 # ---------------------------------------------------------------------------------------------
 # The package and this machine
-
-# The package is to be lintian-clean: errors and warnings fail the test (what the package cannot help
-# is overridden in it, with the reason: packaging/linux/lintian-overrides). lintian's exit status is 0
-# when it ran and found nothing --fail-on names, 2 when it found that (or could not read the package),
-# 1 when it failed itself; a crash or a missing lintian gives others.
-check_lintian() {
-  local report status=0
-  # Its scratch files go into the work folder, which is removed: lintian leaves some behind.
-  report=$(TMPDIR=$work lintian --fail-on error,warning "$deb" 2>&1) || status=$?
-  report=$(grep -v '^running with root privileges' <<< "$report" || true)
-  if [[ $status -ne 0 ]] && grep -q '^[EW]:' <<< "$report"; then
-    fail "lintian reports errors or warnings:"$'\n'"$report"
-  elif [[ $status -gt 128 ]]; then
-    fail "lintian was killed by SIG$(kill -l "$status"):"$'\n'"$report"
-  elif [[ $status -ne 0 ]]; then
-    fail "lintian did not run to its end (exit status $status):"$'\n'"$report"
-  elif [[ -n $report ]]; then
-    echo "lintian's notes:"$'\n'"$report"
-  fi
-}
 
 make_stand_in() {
   local tree=$work/stand-in
@@ -115,14 +104,25 @@ end_part() {
   echo "$failures" > "$work/$1.failures"
 }
 
+# The Debian release the package is made for, from its version.
+package_suite() {
+  local version
+  version=$(dpkg-deb --field "$1" Version)
+  [[ $version =~ \+deb([0-9]+)$ ]] || { echo "$1 is made for no Debian release: version $version" >&2; return 2; }
+  debian_suite "${BASH_REMATCH[1]}"
+}
+
 main() {
-  if [[ $# -ne 1 || ! -f $1 ]]; then
-    echo "Usage: deb.sh PACKAGE.deb (as root or with sudo -n working); no package file '${1:-}'" >&2
+  if [[ $# -lt 1 || $# -gt 2 || ! -f $1 || ( $# -eq 2 && ! -f ${2:-} ) ]]; then
+    echo "Usage: deb.sh PACKAGE.deb [SOURCE.dsc] (as root or with sudo -n working); no such files: $*" >&2
     exit 2
   fi
   become_root "$@"
   run_inside_xvfb 1920x1080 "$script" "$@"
   deb=$(readlink -f "$1")
+  source_package=$(readlink -f "${2:-/dev/null}")
+  suite=$(package_suite "$deb")
+  player_root=$(debian_root "$suite" player --variant=apt --include="$test_tools")
   make_scratch_folder package
   # Without a sound card OpenAL Soft plays through its silent back-end, as in the other tests.
   export ALSOFT_DRIVERS=null
@@ -130,10 +130,10 @@ main() {
   cp "$XAUTHORITY" "$work/Xauthority"
   export XAUTHORITY=$work/Xauthority
 
-  check_lintian
   make_stand_in
   machine_state > "$work/machine.before"
-  run_part throwaway-roots unshare --mount --propagation private -- "$script" --in-namespace "$deb" "$work"
+  run_part throwaway-roots unshare --mount --propagation private -- \
+    "$script" --in-namespace "$deb" "$source_package" "$player_root" "$work"
   check_machine_unchanged
   finish
 }
@@ -152,22 +152,10 @@ mount_layer() {
   mount -t overlay -o "$options" vintrel-root "$root"
 }
 
-# An overlay of / holds only the root filesystem: were the system's /usr, /etc or /var a filesystem
-# of its own, the throwaway root would lack them, and binding them in would let apt-get change them.
-require_one_system_filesystem() {
-  local folder
-  for folder in /usr /etc /var /var/lib/dpkg; do
-    if [[ $(findmnt --noheadings --output TARGET --target "$folder") != / ]]; then
-      echo "$folder is on a filesystem of its own: the package test cannot put it in a throwaway root" >&2
-      return 1
-    fi
-  done
-}
-
-# The player's machine: this one with the stand-in vintrel installed. dpkg --root still logs to
-# this machine's /var/log/dpkg.log unless told otherwise.
+# The player's machine: the clean root with the stand-in vintrel installed. dpkg --root still logs
+# to this machine's /var/log/dpkg.log unless told otherwise.
 install_stand_in() {
-  mount_layer / machine
+  mount_layer "$player_root" machine
   dpkg --root="$root" --log="$root/var/log/dpkg.log" --install "$work/stand-in.deb" > "$work/stand-in.log" 2>&1 ||
     { cat "$work/stand-in.log"; return 1; }
   umount "$root"
@@ -192,8 +180,9 @@ bind_into_root() {
 }
 
 # The package's root, over the player's machine. A running system has more than its root filesystem
-# holds; the test brings along its scripts, the package, its work folder and the X server's socket.
-# The X server's socket also has a name outside any filesystem, which a chroot does not hide.
+# holds; the test brings along its scripts, the packages, its work folder, the X server's socket and
+# this machine's name servers, for apt. The X server's socket also has a name outside any
+# filesystem, which a chroot does not hide.
 test_in_package_root() {
   mount_layer "$machine" package
   bind_into_root /proc
@@ -202,16 +191,19 @@ test_in_package_root() {
   mount --rbind /dev "$root/dev"
   [[ ! -d /tmp/.X11-unix ]] || bind_into_root /tmp/.X11-unix
   bind_into_root "$tests" ro
+  bind_into_root "$(dirname "$tests")/scripts" ro
+  # The source package's folder first: the package's may lie inside it.
+  [[ $source_package == /dev/null ]] || bind_into_root "$(dirname "$source_package")" ro
   bind_into_root "$(dirname "$deb")" ro
   bind_into_root "$work"
-  run_part package-root chroot "$root" "$script" --in-package-root "$deb" "$work"
+  cp --dereference /etc/resolv.conf "$root/etc/resolv.conf"
+  run_part package-root chroot "$root" "$script" --in-package-root "$deb" "$source_package" "$work"
   umount --recursive "$root"
 }
 
 in_namespace() {
-  deb=$1 work=$2
-  layers=$work/layers root=$work/layers/root machine=$work/layers/machine/upper:/
-  require_one_system_filesystem
+  deb=$1 source_package=$2 player_root=$3 work=$4
+  layers=$work/layers root=$work/layers/root machine=$work/layers/machine/upper:$player_root
   mkdir "$layers"
   mount -t tmpfs -o mode=700 vintrel-layers "$layers"
   mkdir "$root"
@@ -260,35 +252,34 @@ check_installed_files() {
       fail "$file is not a ${size} x ${size} picture"
   done
   check_copyright_file /usr/share/doc/vintrel/copyright
+  check_font
   desktop-file-validate /usr/share/applications/vintrel.desktop > "$work/desktop.log" 2>&1 ||
     fail "desktop-file-validate: $(cat "$work/desktop.log")"
-  appstreamcli validate --no-net --strict /usr/share/metainfo/org.vintrel.Vintrel.metainfo.xml > "$work/metainfo.log" 2>&1 ||
-    fail "appstreamcli validate: $(cat "$work/metainfo.log")"
+  # The description names its developers as Debian 12's AppStream 0.16 wants, which 1.0 (Debian 13)
+  # still reads but calls deprecated; and 1.0 asks for the game's homepage, when Vintrel has no web
+  # site yet. 0.16 knows neither check by name. Anything else fails, as before.
+  local known_to_differ=()
+  [[ $(appstreamcli --version) =~ version:\ 0\. ]] ||
+    known_to_differ=("--override=developer-name-tag-deprecated=pedantic,developer-info-missing=pedantic,url-homepage-missing=pedantic")
+  appstreamcli validate --no-net --strict "${known_to_differ[@]}" /usr/share/metainfo/org.vintrel.Vintrel.metainfo.xml \
+    > "$work/metainfo.log" 2>&1 || fail "appstreamcli validate: $(cat "$work/metainfo.log")"
 }
 
-# Machine-readable, with the full text of each licence it names: the game's, the soundfont's in the
-# music (FluidR3_GM, by Frank Wen) and the font's.
+# Machine-readable (lintian checks its patterns against the source), with the full text of the
+# game's licence, crediting the soundfont in the music (FluidR3_GM, by Frank Wen).
 check_copyright_file() {
   grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$1" ||
     fail "$1 is not machine-readable"
   grep -q 'Frank Wen' "$1" || fail "$1 does not credit the FluidR3_GM soundfont"
   grep -q '^ Permission is hereby granted, free of charge' "$1" || fail "$1 has no text of the MIT licence"
-  grep -q '^ SIL OPEN FONT LICENSE Version 1.1' "$1" || fail "$1 has no text of the font's licence"
-  check_copyright_patterns "$1"
 }
 
-# A Files pattern that names no file of the package credits nothing: the files it meant are left under
-# the stanza before. Patterns are relative to the package's root; "*" stands for any run of characters,
-# "/" included, and every other character for itself.
-check_copyright_patterns() {
-  local path pattern
-  while read -r path; do
-    [[ -d $path && ! -L $path ]] || echo "${path#/}"
-  done < "$work/package-files" > "$work/package-paths"
-  while read -r pattern; do
-    grep -qxE "$(sed 's/[][\\.^$|?+(){}]/\\&/g; s/\*/.*/g' <<< "$pattern")" "$work/package-paths" ||
-      fail "$1: the pattern '$pattern' of a Files field matches no file the package installs"
-  done < <(awk '/^[^ \t]/ { files = /^Files:/ } files { sub(/^Files:/, ""); for (i = 1; i <= NF; i++) print $i }' "$1")
+# The font is Debian's own, with its licence where that package keeps it: the game's name for it
+# leads to fonts-dancingscript's file.
+check_font() {
+  local font=/usr/share/vintrel/Assets/Font/Wonderland.ttf
+  [[ $(dpkg-query --search "$(readlink -f "$font")" 2> /dev/null) == fonts-dancingscript:* ]] ||
+    fail "$font is not the font of fonts-dancingscript: it leads to '$(readlink -f "$font")'"
 }
 
 # check_game_from NAME FOLDER: the menu entry's command (a path, no arguments), run in FOLDER, passes
@@ -320,10 +311,34 @@ check_purged() {
   done
 }
 
+# The package, and the source package when given, are to be lintian-clean as this Debian release's
+# lintian sees them: errors and warnings fail the test (what they cannot help is overridden in
+# debian/, with the reason). lintian's exit status is 0 when it ran and found nothing --fail-on
+# names, 2 when it found that (or could not read a package), 1 when it failed itself; a crash
+# gives others.
+check_lintian() {
+  local report status=0 packages=("$deb")
+  [[ $source_package == /dev/null ]] || packages+=("$source_package")
+  # Its scratch files go into the work folder, which is removed: lintian leaves some behind.
+  report=$(TMPDIR=$work lintian --fail-on error,warning "${packages[@]}" 2>&1) || status=$?
+  report=$(grep -v '^running with root privileges' <<< "$report" || true)
+  if [[ $status -ne 0 ]] && grep -q '^[EW]:' <<< "$report"; then
+    fail "lintian reports errors or warnings:"$'\n'"$report"
+  elif [[ $status -gt 128 ]]; then
+    fail "lintian was killed by SIG$(kill -l "$status"):"$'\n'"$report"
+  elif [[ $status -ne 0 ]]; then
+    fail "lintian did not run to its end (exit status $status):"$'\n'"$report"
+  elif [[ -n $report ]]; then
+    echo "lintian's notes:"$'\n'"$report"
+  fi
+}
+
 in_package_root() {
-  deb=$1 work=$2
+  deb=$1 source_package=$2 work=$3
   use_screen 1920x1080
+  check_lintian
   purge_if_installed
+  apt_get update
   apt_get install "$deb"
   installed || fail "apt-get install did not install vintrel"
   dpkg -L vintrel > "$work/package-files"

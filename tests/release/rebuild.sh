@@ -10,13 +10,15 @@
 # process builds afresh meanwhile, once that process has ended (the test command's own, which builds
 # them once for both). Their SHA256SUMS must be the same, and so must the libraries the two
 # prefixes hold (the static libraries, OpenAL32.dll, the licences and sources the zip carries);
-# where a file differs, diffoscope shows how. Then the release itself: SHA256SUMS names every file
-# of dist/ and they match it; the source tarball holds the commit's tracked files, and only those;
-# OpenAL Soft's tarball is the one the manifest of the zip's sources names; and, given the .deb that
-# scripts/package.sh built from a working tree at that commit, the release's .deb (built from the
-# tarball) is the same file.
-# Usage: rebuild.sh [--libraries-from PID FOLDER] [PACKAGE.deb]. It needs the packages and the sudo
-# of the test command, and the network for Debian's source packages.
+# where a file differs, diffoscope shows how. A .buildinfo records when its package was built as
+# well as how: the two of each must be the same but for that Build-Date, and so their lines of
+# SHA256SUMS may differ. Then the release itself: SHA256SUMS names every file of dist/ and they
+# match it; the source tarball holds the commit's tracked files, and only those; OpenAL Soft's
+# tarball is the one the manifest of the zip's sources names; and, given the folder where
+# scripts/package.sh built the Debian packages from a working tree at that commit, the release's
+# source package and .debs (built from the tarball) are the same files.
+# Usage: rebuild.sh [--libraries-from PID FOLDER] [PACKAGES_FOLDER]. It needs the packages and the
+# sudo of the test command, and the network for Debian's archive and source packages.
 # VINTREL_KEEP_TEST_FILES=1 keeps the clones, their releases, libraries and logs.
 set -euo pipefail
 tests=$(dirname "$(dirname "$(readlink -f "$0")")")
@@ -36,7 +38,7 @@ if [[ ${1:-} == --libraries-from ]]; then
   libraries_builder=$2 second_libraries=$(readlink -f "$3")
   shift 3
 fi
-working_tree_deb=${1:+$(readlink -f "$1")}
+working_tree_packages=${1:+$(readlink -f "$1")}
 
 # wait_for_libraries: waits until the process building the second release's libraries has ended.
 wait_for_libraries() {
@@ -81,10 +83,25 @@ same_files() {
   return 1
 }
 
+# without_build_dates FILE: a .buildinfo but for its Build-Date; SHA256SUMS but for the .buildinfo's.
+without_build_dates() {
+  grep -v -e '^Build-Date: ' -e '\.buildinfo$' "$1"
+}
+
 check_same_release() {
-  if same_files releases "$first/dist/SHA256SUMS" "$second/dist/SHA256SUMS" "$first/dist" "$second/dist"; then
+  local file
+  for file in "$first/dist/SHA256SUMS" "$first"/dist/*.buildinfo; do
+    without_build_dates "$file" > "$work/first-$(basename "$file")"
+    without_build_dates "$second/dist/$(basename "$file")" > "$work/second-$(basename "$file")"
+  done
+  if same_files releases "$work/first-SHA256SUMS" "$work/second-SHA256SUMS" "$first/dist" "$second/dist"; then
     cat "$first/dist/SHA256SUMS"
   fi
+  for file in "$first"/dist/*.buildinfo; do
+    file=$(basename "$file")
+    cmp -s "$work/first-$file" "$work/second-$file" ||
+      fail "the two $file differ in more than their Build-Date:"$'\n'"$(diff "$work/first-$file" "$work/second-$file")"
+  done
 }
 
 # library_sums LIBRARIES: the sums of every file of the prefix but pkg-config's, which name its folder.
@@ -105,9 +122,12 @@ check_same_libraries() {
 check_release_files() {
   local dist=$first/dist version
   version=$(cd "$first" && scripts/changelog.sh version)
+  local debian_packages=("vintrel_$version.dsc" "vintrel_$version.tar.xz"
+                         "vintrel_$version+deb12_amd64.deb" "vintrel_$version+deb13_amd64.deb")
   local wanted=(SHA256SUMS openal-soft-1.24.2-build-recipe.txt openal-soft_1.24.2.orig.tar.gz
                 "vintrel-$version-release-notes.md" "vintrel-$version-windows-debian-sources.txt"
-                "vintrel-$version-windows-x86_64.zip" "vintrel-$version.tar.gz" "vintrel_${version}_amd64.deb")
+                "vintrel-$version-windows-x86_64.zip" "vintrel-$version.tar.gz" "${debian_packages[@]}"
+                "vintrel_$version+deb12_amd64.buildinfo" "vintrel_$version+deb13_amd64.buildinfo")
   [[ $(cd "$dist" && find . -type f -printf '%f\n' | LC_ALL=C sort) == $(printf '%s\n' "${wanted[@]}" | LC_ALL=C sort) ]] ||
     fail "dist/ holds other files than the release's: $(ls "$dist" | tr '\n' ' ')"
   [[ $(wc -l < "$dist/SHA256SUMS") -eq $((${#wanted[@]} - 1)) ]] || fail "SHA256SUMS does not name every file"
@@ -121,10 +141,13 @@ check_release_files() {
     fail "OpenAL Soft's source tarball is not the one the zip's libraries were built from"
   grep -q "^# Vintrel $version (" "$dist/vintrel-$version-release-notes.md" || fail "the release notes name no version"
 
-  if [[ -n $working_tree_deb ]]; then
-    cmp -s "$working_tree_deb" "$dist/vintrel_${version}_amd64.deb" ||
-      fail "the .deb built from the tarball is not the one built from the working tree, $working_tree_deb"
-  fi
+  local file built
+  for file in "${debian_packages[@]}"; do
+    [[ -n $working_tree_packages ]] || break
+    built=$(find "$working_tree_packages" -maxdepth 2 -name "$file" | head -n 1)
+    cmp -s "$built" "$dist/$file" ||
+      fail "the $file built from the tarball is not the one built from the working tree, '$built'"
+  done
 }
 
 release "$first" "$first_libraries" 022 UTC C.UTF-8

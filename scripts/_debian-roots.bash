@@ -1,0 +1,49 @@
+# SPDX-FileCopyrightText: 2026 the Vintrel developers
+# SPDX-License-Identifier: MIT
+
+# shellcheck shell=bash
+# Clean roots of the Debian releases Vintrel is made for, for the scripts that build or test in them:
+# source it. mmdebstrap makes each from Debian's archive once; they are kept in
+# ~/.cache/vintrel-roots/ and brought up to date with apt where they are used.
+
+debian_roots=${XDG_CACHE_HOME:-$HOME/.cache}/vintrel-roots
+
+# debian_number SUITE: the number of the Debian release called SUITE.
+debian_number() {
+  case $1 in
+    bookworm) echo 12 ;;
+    trixie) echo 13 ;;
+    *)
+      echo "Vintrel is made for Debian's bookworm and trixie, not '$1'" >&2
+      return 2 ;;
+  esac
+}
+
+# debian_suite NUMBER: the name of Debian release NUMBER.
+debian_suite() {
+  local suite
+  for suite in bookworm trixie; do
+    [[ $(debian_number "$suite") != "$1" ]] || { echo "$suite"; return; }
+  done
+  echo "Vintrel is made for Debian 12 and 13, not '$1'" >&2
+  return 2
+}
+
+# debian_root SUITE NAME MMDEBSTRAP_OPTION...: prints the path of the root NAME of SUITE in the
+# cache, made first when missing with the options given (a NAME ending in .tar.zst is a tarball, any
+# other a folder). The release itself, its updates and its security updates are its sources.
+debian_root() {
+  local suite=$1 name=$2 root=$debian_roots/$1-$2 making
+  if [[ ! -e $root ]]; then
+    mkdir -p "$debian_roots"
+    # Made under another name, so that a root cut short is never taken for a whole one.
+    making=$debian_roots/making-$suite-$name
+    rm -rf "$making"
+    echo "Making a clean $suite root in $root" >&2
+    mmdebstrap --quiet "${@:3}" "$suite" "$making" \
+      "deb http://deb.debian.org/debian $suite main" "deb http://deb.debian.org/debian $suite-updates main" \
+      "deb http://deb.debian.org/debian-security $suite-security main" >&2
+    mv "$making" "$root"
+  fi
+  echo "$root"
+}
