@@ -36,6 +36,8 @@ copy_source_tree() {
   else
     tar --exclude=./build-package -cf - . | tar -xf - -C "$tree"
   fi
+  # The source package keeps the files' modes: the same whatever umask the tree was checked out with.
+  chmod -R go-w "$tree"
 }
 
 make_source_package() {
