@@ -21,6 +21,11 @@ source scripts/_as-root.bash
 # shellcheck source-path=SCRIPTDIR source=_debian-roots.bash
 source scripts/_debian-roots.bash
 umask 022
+# sbuild hands the caller's locale to the build, and the .buildinfo records it: the same for anyone.
+for variable in LANGUAGE $(compgen -e | grep '^LC_'); do
+  unset "$variable"
+done
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
 suites=("$@")
 [[ ${#suites[@]} -gt 0 ]] || suites=(bookworm trixie)
 version=$(scripts/changelog.sh version)
