@@ -7,6 +7,8 @@
 # ~/.cache/vintrel-roots/ and brought up to date with apt where they are used.
 
 debian_roots=${XDG_CACHE_HOME:-$HOME/.cache}/vintrel-roots
+# The Debian releases Vintrel is made for, oldest first.
+debian_suites=(bookworm trixie)
 
 # debian_number SUITE: the number of the Debian release called SUITE.
 debian_number() {
@@ -22,11 +24,20 @@ debian_number() {
 # debian_suite NUMBER: the name of Debian release NUMBER.
 debian_suite() {
   local suite
-  for suite in bookworm trixie; do
+  for suite in "${debian_suites[@]}"; do
     [[ $(debian_number "$suite") != "$1" ]] || { echo "$suite"; return; }
   done
   echo "Vintrel is made for Debian 12 and 13, not '$1'" >&2
   return 2
+}
+
+# other_debian_suites: those of them this machine does not run, a line each.
+other_debian_suites() {
+  local this suite
+  this=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
+  for suite in "${debian_suites[@]}"; do
+    [[ $suite == "$this" ]] || echo "$suite"
+  done
 }
 
 # debian_root SUITE NAME MMDEBSTRAP_OPTION...: prints the path of the root NAME of SUITE in the

@@ -7,7 +7,8 @@
 # server, key injection); with --windows what the Windows build needs (MinGW-w64, Wine, the tools that
 # fetch and unpack Debian's source packages, the icon and the zip); with --package what the Debian
 # packages need (dpkg-source makes the source package, sbuild builds it in clean roots mmdebstrap makes).
-# Any of them may be given together.
+# Any of them may be given together. With --list it installs nothing: it prints the packages, one a
+# line.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=_as-root.bash
 source "$(dirname "$(readlink -f "$0")")/_as-root.bash"
@@ -31,11 +32,18 @@ for option in "$@"; do
                  xvfb xauth xdotool strip-nondeterminism) ;;
     --package)
       packages+=(dpkg-dev sbuild mmdebstrap uidmap) ;;
+    --list)
+      list=yes ;;
     *)
       echo "unknown option $option" >&2
       exit 2 ;;
   esac
 done
+
+if [[ -n ${list:-} ]]; then
+  printf '%s\n' "${packages[@]}" | sort -u
+  exit
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -14,6 +14,8 @@
 #   sudo apt install ./build-package/trixie/vintrel_*.deb
 # The roots come from Debian's archive with mmdebstrap, once, and are kept in
 # ~/.cache/vintrel-roots/ (scripts/_debian-roots.bash); sbuild brings them up to date before each build.
+# VINTREL_PACKAGES_BUILT=FOLDER names another build-package/ folder: where its source package is
+# this one, byte for byte, its binary packages are taken from there rather than built again.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 # shellcheck source-path=SCRIPTDIR source=_as-root.bash
@@ -27,7 +29,7 @@ for variable in LANGUAGE $(compgen -e | grep '^LC_'); do
 done
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 suites=("$@")
-[[ ${#suites[@]} -gt 0 ]] || suites=(bookworm trixie)
+[[ ${#suites[@]} -gt 0 ]] || suites=("${debian_suites[@]}")
 version=$(scripts/changelog.sh version)
 out=$PWD/build-package
 
@@ -72,6 +74,16 @@ build_binary() {
   echo "Made $(ls "$out/$suite"/vintrel_*.deb)"
 }
 
+# take_binary SUITE: the packages for SUITE from VINTREL_PACKAGES_BUILT, when they were built from
+# this very source package (the .dsc holds its tarball's checksums); fails when they were not.
+take_binary() {
+  local built=${VINTREL_PACKAGES_BUILT:-}
+  [[ -n $built && -d $built/$1 ]] && cmp -s "$built/vintrel_$version.dsc" "$out/vintrel_$version.dsc" || return 1
+  rm -rf "${out:?}/$1"
+  cp -R "$built/$1" "$out/$1"
+  echo "Took $(ls "$out/$1"/vintrel_*.deb), built from this source package in $built"
+}
+
 # with_subordinate_ids COMMAND...: unshare mode maps the build's users onto the subordinate ids that
 # /etc/subuid and /etc/subgid give whoever runs it. A user usually has some; root usually has none,
 # and is lent a range in a mount namespace of its own, so that this machine's files stay as they are.
@@ -96,5 +108,5 @@ scripts/install-dependencies.sh --package
 mkdir -p "$out"
 make_source_package
 for suite in "${suites[@]}"; do
-  build_binary "$suite"
+  take_binary "$suite" || build_binary "$suite"
 done
