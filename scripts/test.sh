@@ -7,23 +7,28 @@
 # output, so it needs neither a screen nor a sound card).
 # Then builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and
 # runs the unit, display, audio and end-to-end tests there too: any report of either fails the run.
-# Extra arguments go to both ctest runs. Between the two, the Debian packages for Debian 12 and 13
-# (scripts/package.sh, with sbuild in clean roots of each) are built and tested as a player
-# installs them (tests/package/deb.sh), each in a throwaway root of its own Debian release: this
-# machine's own packages stay as they are. Then the Windows build: cross-built
-# (scripts/build-windows.sh) and tested under Wine (tests/windows/wine.sh). And the release: made
-# twice from clean clones of the commit, which must give the same files bit for bit, the Windows
-# libraries as well as the release (tests/release/rebuild.sh), and the same Debian packages as the
-# ones built here when the working tree is that commit. The Windows libraries are built afresh from Debian's
-# sources for the first release in a prefix of its own, and for the zip here and the second release
-# in a prefix of this run's own (not the developer's ~/.cache/vintrel-windows).
+# The other Debian release Vintrel is made for (12 or 13, whichever this machine does not run) gets
+# a build of its own and its unit, display, audio and end-to-end tests, in a throwaway root over a
+# clean root of that release (scripts/run-tests-on-debian.sh). Extra arguments go to every ctest run.
+# Between the two passes, the Debian packages for Debian 12 and 13 (scripts/package.sh, with sbuild
+# in clean roots of each) are built and tested as a player installs them (tests/package/deb.sh), each
+# in a throwaway root of its own Debian release: this machine's own packages stay as they are. Then
+# the Windows build: cross-built (scripts/build-windows.sh) and tested under Wine
+# (tests/windows/wine.sh). And the release: made twice from clean clones of the commit, which must
+# give the same files bit for bit, the Windows libraries as well as the release
+# (tests/release/rebuild.sh); when the working tree is that commit, the first release takes the
+# Debian packages built here, so that they are proven the same as the second's. The Windows
+# libraries are built afresh from Debian's sources for the first release in a prefix of its own, and
+# for the zip here and the second release in a prefix of this run's own (not the developer's
+# ~/.cache/vintrel-windows).
 # The end-to-end tests stop the game while they look at it, so that they give the same verdict on a
-# busy machine: the Windows libraries build beside the first pass's tests, and the release beside
-# everything after the package is made. Only the Wine tests' game plays in real time: while they
-# run, the release takes the lowest priority, only what they leave idle.
+# busy machine: the Windows libraries and the other release's build and tests run beside the first
+# pass, and the release beside everything after the packages are made. Only the Wine tests' game
+# plays in real time: while they run, the release takes the lowest priority, only what they leave
+# idle.
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
-# package test's throwaway roots. The clean roots of both Debian releases are kept in
-# ~/.cache/vintrel-roots/ (scripts/_debian-roots.bash) for the next run.
+# throwaway roots. The clean roots of both Debian releases are kept in ~/.cache/vintrel-roots/
+# (scripts/_debian-roots.bash) for the next run.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/_as-root.bash
@@ -80,15 +85,18 @@ scripts/install-dependencies.sh --test --package --windows
 reuse lint --quiet || { reuse lint; status=1; }
 scripts/build.sh -DVINTREL_BUILD_TESTS=ON
 in_background windows-libraries env VINTREL_WINDOWS_DEPS="$windows_libraries" scripts/build-windows-dependencies.sh
+# shellcheck source-path=SCRIPTDIR source=_debian-roots.bash
+source scripts/_debian-roots.bash
+in_background other-debian scripts/run-tests-on-debian.sh "$(other_debian_suites | paste -sd,)" "$@"
 scripts/run-tests.sh build "$@" || status=$?
 
-# The Debian packages, built; the release is made beside the tests from here on, and its packages
-# compared with these; then each package is installed, started and purged in a throwaway root of its
-# Debian release.
+# The Debian packages, built; the release is made beside the tests from here on, its first build
+# taking these; then each package is installed, started and purged in a throwaway root of its Debian
+# release.
 scripts/package.sh
 packages=(build-package)
 if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
-  echo "The working tree has changes: the release, made from the commit, is not compared with its packages."
+  echo "The working tree has changes: the release, made from the commit, builds its own packages."
   packages=()
 fi
 in_background release tests/release/rebuild.sh --libraries-from "${background_pids[windows-libraries]}" \
@@ -110,6 +118,7 @@ if compgen -G "$reports/*" > /dev/null; then
   status=1
 fi
 
+finish_background other-debian || status=$?
 finish_background windows-libraries || status=$?
 VINTREL_WINDOWS_DEPS=$windows_libraries scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON
 lowest_priority release

@@ -14,9 +14,10 @@
 # well as how: the two of each must be the same but for that Build-Date, and so their lines of
 # SHA256SUMS may differ. Then the release itself: SHA256SUMS names every file of dist/ and they
 # match it; the source tarball holds the commit's tracked files, and only those; OpenAL Soft's
-# tarball is the one the manifest of the zip's sources names; and, given the folder where
-# scripts/package.sh built the Debian packages from a working tree at that commit, the release's
-# source package and .debs (built from the tarball) are the same files.
+# tarball is the one the manifest of the zip's sources names. Given the folder where
+# scripts/package.sh built the Debian packages from a working tree at that commit, the first release
+# takes its .debs from there when its own source package is that one (VINTREL_PACKAGES_BUILT), and
+# the second builds them again: so the packages built here are proven to be the release's too.
 # Usage: rebuild.sh [--libraries-from PID FOLDER] [PACKAGES_FOLDER]. It needs the packages and the
 # sudo of the test command, and the network for Debian's archive and source packages.
 # VINTREL_KEEP_TEST_FILES=1 keeps the clones, their releases, libraries and logs.
@@ -49,15 +50,17 @@ wait_for_libraries() {
     { fail "no Windows libraries were built in $second_libraries"; finish; }
 }
 
-# release CLONE LIBRARIES UMASK TZ LOCALE: clones the commit into CLONE and makes its release there,
-# with the Windows libraries built in LIBRARIES.
+# release CLONE LIBRARIES UMASK TZ LOCALE [PACKAGES]: clones the commit into CLONE and makes its
+# release there, with the Windows libraries built in LIBRARIES, and the Debian packages built in
+# PACKAGES when they were built from its source package.
 release() {
   local clone=$1 log
   log=$work/$(basename "$1").log
   git clone --quiet --no-hardlinks --no-checkout "$repository" "$clone"
   git -C "$clone" checkout --quiet --detach "$commit"
   echo "making the release in $clone, its Windows libraries in $2 (umask $3, TZ=$4, LC_ALL=$5) at $(date +%T)"
-  if ! (cd "$clone" && umask "$3" && TZ=$4 LC_ALL=$5 LANG=$5 VINTREL_WINDOWS_DEPS=$2 scripts/release.sh) > "$log" 2>&1; then
+  if ! (cd "$clone" && umask "$3" && TZ=$4 LC_ALL=$5 LANG=$5 VINTREL_WINDOWS_DEPS=$2 VINTREL_PACKAGES_BUILT=${6:-} \
+          scripts/release.sh) > "$log" 2>&1; then
     fail "scripts/release.sh failed in $clone:"$'\n'"$(tail -n 30 "$log")"
     finish
   fi
@@ -141,16 +144,14 @@ check_release_files() {
     fail "OpenAL Soft's source tarball is not the one the zip's libraries were built from"
   grep -q "^# Vintrel $version (" "$dist/vintrel-$version-release-notes.md" || fail "the release notes name no version"
 
-  local file built
-  for file in "${debian_packages[@]}"; do
-    [[ -n $working_tree_packages ]] || break
-    built=$(find "$working_tree_packages" -maxdepth 2 -name "$file" | head -n 1)
-    cmp -s "$built" "$dist/$file" ||
-      fail "the $file built from the tarball is not the one built from the working tree, '$built'"
+  local number
+  for number in 12 13; do
+    [[ -z $working_tree_packages ]] || grep -q "^Took .*_$version+deb${number}_amd64.deb, built from" "$work/vintrel.log" ||
+      fail "the first release did not take the Debian $number package built in $working_tree_packages"
   done
 }
 
-release "$first" "$first_libraries" 022 UTC C.UTF-8
+release "$first" "$first_libraries" 022 UTC C.UTF-8 "$working_tree_packages"
 wait_for_libraries
 # Fourteen hours ahead of the first: another date, as well as another hour.
 release "$second" "$second_libraries" 002 Pacific/Kiritimati POSIX
