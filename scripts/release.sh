@@ -17,7 +17,9 @@
 # bit, whoever builds it, wherever and whenever: the archives carry the release's date, their
 # members in a fixed order with fixed modes. Only a .buildinfo says when it was made, its
 # Build-Date. tests/release/rebuild.sh checks that. The packages and the zip are built from the
-# unpacked tarball (in build-release/), so the tarball is known to build them.
+# unpacked tarball (in build-release/), so the tarball is known to build them; with
+# VINTREL_PACKAGES_BUILT (scripts/package.sh), the Debian packages are taken from an earlier build
+# of the same source package instead.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 umask 022
