@@ -22,8 +22,8 @@
 # for the zip here and the second release in a prefix of this run's own (not the developer's
 # ~/.cache/vintrel-windows).
 # The end-to-end tests stop the game while they look at it, so that they give the same verdict on a
-# busy machine: the Windows libraries and the other release's build and tests run beside the first
-# pass, and the release beside everything after the packages are made. Only the Wine tests' game
+# busy machine: the Windows libraries build beside the first pass and the other release's, and the
+# release beside everything after the packages are made. Only the Wine tests' game
 # plays in real time: while they run, the release takes the lowest priority, only what they leave
 # idle.
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
@@ -85,10 +85,12 @@ scripts/install-dependencies.sh --test --package --windows
 reuse lint --quiet || { reuse lint; status=1; }
 scripts/build.sh -DVINTREL_BUILD_TESTS=ON
 in_background windows-libraries env VINTREL_WINDOWS_DEPS="$windows_libraries" scripts/build-windows-dependencies.sh
+scripts/run-tests.sh build "$@" || status=$?
+# The game's music starts and joins on the game's own steps, while the sound capture plays in real
+# time: so each pass of tests gets the machine with no more than one build beside it, as the first.
 # shellcheck source-path=SCRIPTDIR source=_debian-roots.bash
 source scripts/_debian-roots.bash
-in_background other-debian scripts/run-tests-on-debian.sh "$(other_debian_suites | paste -sd,)" "$@"
-scripts/run-tests.sh build "$@" || status=$?
+scripts/run-tests-on-debian.sh "$(other_debian_suites | paste -sd,)" "$@" || status=$?
 
 # The Debian packages, built; the release is made beside the tests from here on, its first build
 # taking these; then each package is installed, started and purged in a throwaway root of its Debian
@@ -118,7 +120,6 @@ if compgen -G "$reports/*" > /dev/null; then
   status=1
 fi
 
-finish_background other-debian || status=$?
 finish_background windows-libraries || status=$?
 VINTREL_WINDOWS_DEPS=$windows_libraries scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON
 lowest_priority release
