@@ -58,3 +58,10 @@ debian_root() {
   fi
   echo "$root"
 }
+
+# bind_into_root PATH [ro]: shows PATH of this machine at the same place in the throwaway root
+# mounted at $root (read-only with ro).
+bind_into_root() {
+  mkdir -p "$root$1"
+  mount --bind ${2:+-o "$2"} "$1" "$root$1"
+}

@@ -45,12 +45,6 @@ test_on() {
   return "$status"
 }
 
-# bind_into_root PATH [ro]: shows PATH of this machine at the same place in the throwaway root.
-bind_into_root() {
-  mkdir -p "$root$1"
-  mount --bind ${2:+-o "$2"} "$1" "$root$1"
-}
-
 in_namespace() {
   local clean_root=$1 layers=$2
   mount -t tmpfs -o mode=700 vintrel-layers "$layers"

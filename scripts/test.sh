@@ -23,9 +23,8 @@
 # ~/.cache/vintrel-windows).
 # The end-to-end tests stop the game while they look at it, so that they give the same verdict on a
 # busy machine: the Windows libraries build beside the first pass and the other release's, and the
-# release beside everything after the packages are made. Only the Wine tests' game
-# plays in real time: while they run, the release takes the lowest priority, only what they leave
-# idle.
+# release beside everything after the packages are made. The Wine tests' game plays in real time:
+# while they run, the release takes the lowest priority, only what they leave idle.
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
 # throwaway roots. The clean roots of both Debian releases are kept in ~/.cache/vintrel-roots/
 # (scripts/_debian-roots.bash) for the next run.

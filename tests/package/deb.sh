@@ -173,12 +173,6 @@ stand_in_state() {
   umount "$root"
 }
 
-# bind_into_root PATH [ro]: shows PATH of this machine at the same place in the package's root.
-bind_into_root() {
-  mkdir -p "$root$1"
-  mount --bind ${2:+-o "$2"} "$1" "$root$1"
-}
-
 # The package's root, over the player's machine. A running system has more than its root filesystem
 # holds; the test brings along its scripts, the packages, its work folder, the X server's socket and
 # this machine's name servers, for apt. The X server's socket also has a name outside any
