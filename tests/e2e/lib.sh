@@ -106,8 +106,10 @@ end_game() {
 # waits for it (game_plays). Its monotonic clock, which its steps follow, comes through the library
 # HELD_CLOCK_LIBRARY names (ctest sets it; tests/e2e/held_clock.cpp), preloaded: it leaves out the
 # time the game stood still, which the script writes to a file before the game goes on (SIGCONT),
-# so the game takes up where it stopped, with nothing to catch up on. A game started otherwise (the
-# installed package's, Wine's) plays in real time throughout.
+# so the game takes up where it stopped, with nothing to catch up on. A second preloaded library
+# counts its steps, so that a key held down is let go only once the game has seen it (see
+# let_game_see_keys). A game started otherwise (the installed package's, Wine's) plays in real time
+# throughout.
 game_played=0
 
 # is_linux_program FILE: whether FILE is an ELF program (not a launcher script, nor Wine's).
@@ -115,12 +117,13 @@ is_linux_program() {
   [[ $(head -c 4 "$1" | od -A n -t x1 | tr -d ' ') == 7f454c46 ]]
 }
 
-# clock_preload GAME: the LD_PRELOAD that gives GAME the held clock; AddressSanitizer's runtime,
-# which must come first, goes before it in a sanitizer build.
-clock_preload() {
+# hold_preload GAME: the LD_PRELOAD that gives GAME the held clock and the count of its steps
+# (STEP_COUNTER_LIBRARY, tests/e2e/step_counter.cpp); AddressSanitizer's runtime, which must come
+# first, goes before them in a sanitizer build.
+hold_preload() {
   local sanitizer
   sanitizer=$(ldd "$1" | awk '$1 ~ /^libasan[.]so/ { print $3 }')
-  echo "${sanitizer:+$sanitizer }$HELD_CLOCK_LIBRARY"
+  echo "${sanitizer:+$sanitizer }$HELD_CLOCK_LIBRARY $STEP_COUNTER_LIBRARY"
 }
 
 # write_stopped_time: writes the time the game has stood still, in microseconds, over the clock
@@ -214,10 +217,18 @@ press_keys() {
     arguments+=(keydown "$key")
   done
   xdotool "${arguments[@]}"
+  [[ -z ${game_steps_file:-} ]] || keys_pressed_at_step=$(steps_begun)
 }
 
-# release_keys KEY...: lets go of the keys, in one xdotool.
+# release_keys KEY...: lets go of the keys, in one xdotool, once the game has seen them down.
 release_keys() {
+  (($# > 0)) || return 0
+  let_game_see_keys
+  keys_up "$@"
+}
+
+# keys_up KEY...: lets go of the keys, in one xdotool, at once.
+keys_up() {
   (($# > 0)) || return 0
   local key arguments=()
   for key in "$@"; do
@@ -225,6 +236,25 @@ release_keys() {
   done
   xdotool "${arguments[@]}"
   forget_keys "$@"
+}
+
+# steps_begun: how many steps the game has begun, by the count its step counter keeps.
+steps_begun() {
+  od -An -tu8 -N8 "$game_steps_file" | tr -d ' '
+}
+
+# let_game_see_keys: when the script holds the game, lets it play on until one whole step of it has
+# begun after the last keys went down, and has ended: that step has seen them down, however long the
+# game went without a step meanwhile. Any step after the game went on looks at the keys afresh; the
+# one it was stopped in may have looked before they went down. Gives up after 30 s, or if the game
+# has ended, and leaves the rest to the test's checks.
+let_game_see_keys() {
+  [[ -n ${game_held:-} && -n ${keys_pressed_at_step:-} ]] || return 0
+  local deadline=$((SECONDS + 30))
+  while (($(steps_begun) < keys_pressed_at_step + 2 && SECONDS < deadline)); do
+    kill -0 "$game_pid" 2> /dev/null || return 0
+    game_plays sleep 0.02
+  done
 }
 
 # forget_keys KEY...: the keys are no longer held (something else let go of them).
@@ -242,7 +272,7 @@ forget_keys() {
 # release_held_keys: lets go of every key still held. Letting go of a key that is not down does
 # nothing: the X server drops such a release.
 release_held_keys() {
-  release_keys "${held_keys[@]}"
+  keys_up "${held_keys[@]}"
 }
 
 # sanitizer_reports: prints what AddressSanitizer or UndefinedBehaviorSanitizer reported of the game
@@ -257,9 +287,9 @@ sanitizer_reports() {
   done
 }
 
-# hold_key KEY SECONDS: holds KEY down while the game plays for that long. The key goes down and up
-# while the game stands still, so that the hold lasts as long in the game however slowly xdotool
-# starts on a busy machine.
+# hold_key KEY SECONDS: holds KEY down while the game plays for that long, and on until it has seen
+# it down (release_keys). The key goes down and up while the game stands still, so that the hold
+# lasts as long in the game however slowly xdotool starts on a busy machine.
 hold_key() {
   press_keys "$1"
   play_for "$2"
@@ -466,14 +496,16 @@ make_run_folder() {
 # plays only while the script lets it (game_plays), if ctest gave it the held clock. Fails and
 # returns 1 when no window appears; ends the script when the window stays black.
 start_game_in() {
-  local clock=()
-  game_clock_file='' game_held='' game_stopped_at='' game_stopped_for=0 game_went_on_at=$(microseconds_now)
+  local hold=()
+  game_clock_file='' game_steps_file='' keys_pressed_at_step='' game_held='' game_stopped_at=''
+  game_stopped_for=0 game_went_on_at=$(microseconds_now)
   if [[ -n ${HELD_CLOCK_LIBRARY:-} ]] && is_linux_program "$2"; then
-    game_clock_file=$work/game.clock
+    game_clock_file=$work/game.clock game_steps_file=$work/game.steps
     write_stopped_time
-    clock=(LD_PRELOAD="$(clock_preload "$2")" HELD_CLOCK_FILE="$game_clock_file")
+    head -c 8 /dev/zero > "$game_steps_file"
+    hold=(LD_PRELOAD="$(hold_preload "$2")" HELD_CLOCK_FILE="$game_clock_file" STEP_COUNT_FILE="$game_steps_file")
   fi
-  (cd "$1" && exec env "${clock[@]}" "$2" < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
+  (cd "$1" && exec env "${hold[@]}" "$2" < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
   game_pid=$!
   if ! wait_for_window > /dev/null; then
     fail "no window titled Vintrel appeared; the game printed '$(cat "$work/game.stdout")'" \
@@ -489,8 +521,11 @@ start_game_in() {
 # hold_game_clock: from now on the game plays only while the script lets it. The loader skips a
 # preload it cannot find with no more than a message, and the game would then race the script again.
 hold_game_clock() {
-  grep -q "$(basename "$HELD_CLOCK_LIBRARY")" "/proc/$game_pid/maps" ||
-    { fail "the game runs without the held clock: $(grep -m 1 ld.so "$work/game.stderr")"; finish; }
+  local library
+  for library in "$HELD_CLOCK_LIBRARY" "$STEP_COUNTER_LIBRARY"; do
+    grep -q "$(basename "$library")" "/proc/$game_pid/maps" ||
+      { fail "the game runs without $(basename "$library"): $(grep -m 1 ld.so "$work/game.stderr")"; finish; }
+  done
   game_held=1
   stop_game
 }

@@ -91,29 +91,13 @@ settle() {
   take_still_screenshot "$run/$1.ppm"
 }
 
-# unmoved FROM TO: whether the sled's square looks the same in still pictures FROM and TO: they
-# differ by less than 0.09 then (snowflakes' remnants make up to 0.07), when a turn by 4 degrees
-# makes 0.10 and one by 8 degrees 0.14. Far quicker than telling the sled's heading.
-unmoved() {
-  local box
-  box=$(screen_box -60 -460 60 -340)
-  is_below "$(magick "$run/$1.ppm[$box]" "$run/$2.ppm[$box]" -metric RMSE -compare -format '%[distortion]' info:)" 0.09
-}
-
-# press KEY NAME FROM: holds KEY for 0.15 s, for about 45 degrees of turn, coasting included (5 a
-# step held), and keeps a still picture of the sled settled in NAME.ppm. A busy machine draws a frame
-# every few tenths of a second, and the game looks at the keys once a frame, for all the steps it
-# catches up on: a short press may fall between two looks and be missed, the more often the slower
-# the frames (three misses in a row were seen with the sanitizers on a busy machine), so the key is
-# pressed again, up to five times, while the sled looks as in picture FROM; and a look after a long
-# stall counts the key held for all of it, so presses are short: half a second makes 180 degrees,
-# which could not be told from a turn the other way.
+# press KEY NAME: holds KEY for 0.15 s of play, for about 45 degrees of turn, coasting included (5 a
+# step held), and keeps a still picture of the sled settled in NAME.ppm. A step after a long stall
+# counts the key held for all of it, so presses are short: half a second makes 180 degrees, which
+# could not be told from a turn the other way.
 press() {
-  for _ in 1 2 3 4 5; do
-    hold_key "$1" 0.15
-    settle "$2"
-    unmoved "$3" "$2" || break
-  done
+  hold_key "$1" 0.15
+  settle "$2"
 }
 
 # aim: turns the sled round from its start to point down at the wheel, 20 degrees aslant, within 15
@@ -149,9 +133,9 @@ aim() {
 turns() {
   start_game "$game"
   take_still_screenshot "$run/rest.ppm"
-  press A a rest
-  press D d1 a
-  press D d2 d1
+  press A a
+  press D d1
+  press D d2
   quit_game
   if game_lost "$run/d2.ppm"; then
     snowmen_won
