@@ -107,8 +107,8 @@ end_game() {
 # HELD_CLOCK_LIBRARY names (ctest sets it; tests/e2e/held_clock.cpp), preloaded: it leaves out the
 # time the game stood still, which the script writes to a file before the game goes on (SIGCONT),
 # so the game takes up where it stopped, with nothing to catch up on. A second preloaded library
-# counts its steps, so that a key held down is let go only once the game has seen it (see
-# let_game_see_keys). A game started otherwise (the installed package's, Wine's) plays in real time
+# logs when it takes its steps, in $work/game.steps: a key held down is let go only once the game
+# has seen it (see let_game_see_keys). A game started otherwise (the installed package's, Wine's) plays in real time
 # throughout.
 game_played=0
 
@@ -117,13 +117,13 @@ is_linux_program() {
   [[ $(head -c 4 "$1" | od -A n -t x1 | tr -d ' ') == 7f454c46 ]]
 }
 
-# hold_preload GAME: the LD_PRELOAD that gives GAME the held clock and the count of its steps
-# (STEP_COUNTER_LIBRARY, tests/e2e/step_counter.cpp); AddressSanitizer's runtime, which must come
-# first, goes before them in a sanitizer build.
+# hold_preload GAME: the LD_PRELOAD that gives GAME the held clock and the log of its steps
+# (STEP_LOG_LIBRARY, tests/e2e/step_log.cpp); AddressSanitizer's runtime, which must come first,
+# goes before them in a sanitizer build.
 hold_preload() {
   local sanitizer
   sanitizer=$(ldd "$1" | awk '$1 ~ /^libasan[.]so/ { print $3 }')
-  echo "${sanitizer:+$sanitizer }$HELD_CLOCK_LIBRARY $STEP_COUNTER_LIBRARY"
+  echo "${sanitizer:+$sanitizer }$HELD_CLOCK_LIBRARY $STEP_LOG_LIBRARY"
 }
 
 # write_stopped_time: writes the time the game has stood still, in microseconds, over the clock
@@ -217,7 +217,7 @@ press_keys() {
     arguments+=(keydown "$key")
   done
   xdotool "${arguments[@]}"
-  [[ -z ${game_steps_file:-} ]] || keys_pressed_at_step=$(steps_begun)
+  [[ -z ${game_steps_file:-} ]] || keys_pressed_at_step=$(steps_taken)
 }
 
 # release_keys KEY...: lets go of the keys, in one xdotool, once the game has seen them down.
@@ -238,9 +238,9 @@ keys_up() {
   forget_keys "$@"
 }
 
-# steps_begun: how many steps the game has begun, by the count its step counter keeps.
-steps_begun() {
-  od -An -tu8 -N8 "$game_steps_file" | tr -d ' '
+# steps_taken: how many steps the game has begun, by the log of them.
+steps_taken() {
+  echo $(($(stat -c %s "$game_steps_file") / 8))
 }
 
 # let_game_see_keys: when the script holds the game, lets it play on until one whole step of it has
@@ -251,7 +251,7 @@ steps_begun() {
 let_game_see_keys() {
   [[ -n ${game_held:-} && -n ${keys_pressed_at_step:-} ]] || return 0
   local deadline=$((SECONDS + 30))
-  while (($(steps_begun) < keys_pressed_at_step + 2 && SECONDS < deadline)); do
+  while (($(steps_taken) < keys_pressed_at_step + 2 && SECONDS < deadline)); do
     kill -0 "$game_pid" 2> /dev/null || return 0
     game_plays sleep 0.02
   done
@@ -502,8 +502,8 @@ start_game_in() {
   if [[ -n ${HELD_CLOCK_LIBRARY:-} ]] && is_linux_program "$2"; then
     game_clock_file=$work/game.clock game_steps_file=$work/game.steps
     write_stopped_time
-    head -c 8 /dev/zero > "$game_steps_file"
-    hold=(LD_PRELOAD="$(hold_preload "$2")" HELD_CLOCK_FILE="$game_clock_file" STEP_COUNT_FILE="$game_steps_file")
+    : > "$game_steps_file"
+    hold=(LD_PRELOAD="$(hold_preload "$2")" HELD_CLOCK_FILE="$game_clock_file" STEP_LOG_FILE="$game_steps_file")
   fi
   (cd "$1" && exec env "${hold[@]}" "$2" < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
   game_pid=$!
@@ -522,7 +522,7 @@ start_game_in() {
 # preload it cannot find with no more than a message, and the game would then race the script again.
 hold_game_clock() {
   local library
-  for library in "$HELD_CLOCK_LIBRARY" "$STEP_COUNTER_LIBRARY"; do
+  for library in "$HELD_CLOCK_LIBRARY" "$STEP_LOG_LIBRARY"; do
     grep -q "$(basename "$library")" "/proc/$game_pid/maps" ||
       { fail "the game runs without $(basename "$library"): $(grep -m 1 ld.so "$work/game.stderr")"; finish; }
   done

@@ -6,8 +6,10 @@
 # WAV file (32-bit float stereo, 44.1 kHz) instead of a sound card, with its output limiter off, so
 # that a mix over full scale shows as samples over 1 rather than being held at 0 dBFS. Two games:
 #  - left alone for 86 s: the sound never drops under -60 dBFS for more than 20 ms, from 1 s after
-#    the first sound to half a second before the game quits; the loop track begins 1651 steps
-#    (27.516 s) after the intro's onset, and again 3285 steps later, each within 60 ms; the music,
+#    the first sound to half a second before the game quits; the loop track begins with the game's
+#    step 1651, and again 3285 steps later, each within 60 ms of when the game took that step (the
+#    log of its steps, lib.sh, times them; the first wave's throws in its first step tie that log
+#    to the capture, so a game that falls behind on a busy machine is timed as it played); the music,
 #    at the gain it is found to play at, is at -26 +- 1 LUFS integrated; nothing is heard as a
 #    cannon shot or a bounce; and five or more sugar sticks are heard striking the wheel;
 #  - busy for 62 s: Up and Left held (the cannon fires every 25 steps as the wheel turns), S held
@@ -40,9 +42,6 @@ sound_matches=$3
 rate=44100
 # Events are looked for at a quarter of the sample rate: the throw's swish lies under 5 kHz.
 match_rate=11025
-# The game's music schedule, in steps of 1/60 s (16666 us each).
-intro_seconds=$(awk 'BEGIN { printf "%.6f", 1651 * 0.016666 }')
-loop_seconds=$(awk 'BEGIN { printf "%.6f", 3285 * 0.016666 }')
 # A mono effect is played at 0.5956 on each of the two channels: so loud is it in the mono mix.
 mono_gain=0.5956
 
@@ -66,6 +65,7 @@ EOF
   "$play" "$seconds"
   require_game_running
   quit_game
+  cp "$work/game.steps" "$work/$name.steps"
   # The backend completes the file's header when the game closes its audio device.
   if ! ffprobe -v error "$work/$name.wav" > /dev/null 2>&1; then
     fail "$name: no readable capture in $work/$name.wav"
@@ -215,20 +215,30 @@ sounds_as_made() {
   is_at_least "$1" 0.3 && is_at_least "$2" 0.8 && is_below "$2" 1.25
 }
 
-# check_join WHICH EXPECTED: the loop track begins in the idle capture within 60 ms of EXPECTED s;
-# adds how loud it plays there to join_gains.
+# step_seconds NAME STEP: when the game of capture NAME began its step STEP (from 1), in seconds by
+# its clock; nothing if it took fewer steps.
+step_seconds() {
+  od -An -v -td8 -w8 -j $((($2 - 1) * 8)) -N 8 "$work/$1.steps" | awk '{ printf "%.6f\n", $1 / 1e9 }'
+}
+
+# check_join WHICH STEP: the loop track begins in the idle capture within 60 ms of when the game
+# took step STEP, by its clock from its first step, heard at first_step_at s; adds how loud it plays
+# there to join_gains.
 join_gains=()
 check_join() {
-  local which=$1 expected=$2 at match late join_gain
+  local which=$1 taken expected at match late join_gain
+  taken=$(awk -v t="$(step_seconds idle "$2")" -v first="$(step_seconds idle 1)" 'BEGIN { if (t != "") print t - first }')
+  [[ -n $taken ]] || { fail "left alone: the game took fewer than $2 steps"; return; }
+  expected=$(awk -v f="$first_step_at" -v t="$taken" 'BEGIN { printf "%.5f", f + t }')
   read -r at match join_gain < <(best loop-start idle "$(awk -v e="$expected" 'BEGIN { print e - 0.5 }')" \
     "$(awk -v e="$expected" 'BEGIN { print e + 2 }')")
   late=$(awk -v a="$at" -v e="$expected" 'BEGIN { printf "%.1f", (a - e) * 1000 }')
-  echo "left alone: the $which loop begins at $at s (match $match, gain $join_gain), $late ms after its time"
+  echo "left alone: the $which loop begins at $at s (match $match, gain $join_gain), $late ms after the game's step $2, which came $taken s after its first"
   join_gains+=("$join_gain")
   sounds_as_made "$match" "$join_gain" ||
     fail "left alone: the $which loop was not found near $expected s (best match $match, gain $join_gain, at $at s)"
   is_below "$(awk -v l="$late" 'BEGIN { print l < 0 ? -l : l }')" 60 ||
-    fail "left alone: the $which loop begins $late ms from its time, $expected s, not within 60 ms"
+    fail "left alone: the $which loop begins $late ms from the game's step $2 at $expected s, not within 60 ms"
 }
 
 template intro-start "$assets/Sound/intro1.ogg" 2 4
@@ -262,8 +272,15 @@ intro=$(awk -v t="$intro" 'BEGIN { printf "%.5f", t - 2 }')
 echo "left alone: the intro begins at $intro s (match $match, gain $intro_gain)"
 sounds_as_made "$match" "$intro_gain" ||
   { fail "left alone: the intro was not found in the first 10 s (best match $match, gain $intro_gain, at $intro s)"; finish; }
-check_join first "$(awk -v i="$intro" -v l="$intro_seconds" 'BEGIN { print i + l }')"
-check_join second "$(awk -v i="$intro" -v l="$intro_seconds" -v m="$loop_seconds" 'BEGIN { print i + l + m }')"
+# The first wave's three snowmen throw in the game's first step, soon after the intro begins (how
+# long the game takes to load, the capture's first seconds show): heard together, they mark that
+# step in the capture, and tell how loud one throw is heard.
+read -r first_step_at _ first_throws < <(best throw idle "$(awk -v i="$intro" 'BEGIN { print i < 1 ? 0 : i - 1 }')" \
+  "$(awk -v i="$intro" 'BEGIN { print i + 2 }')")
+one_throw=$(awk -v g="$first_throws" 'BEGIN { printf "%.3f", g / 3 }')
+echo "left alone: the first wave's three throws in step at $first_step_at s, at a gain of $first_throws, $one_throw each"
+check_join first 1651
+check_join second $((1651 + 3285))
 
 # The music as heard: the loop's integrated loudness at the gain the music plays at (the median of
 # the three places it was found), within 1 LU of the -26 LUFS it is made at. The idle game's own
@@ -290,12 +307,6 @@ idle_hits=$(heard hit idle "${threshold[hit]}" 0.3)
 hits=$(grep -c . <<< "$idle_hits" || true)
 echo "left alone: $hits sugar sticks heard striking the wheel"
 ((hits >= 5)) || fail "left alone: only $hits sugar sticks heard striking the wheel, not 5 or more"
-# The first wave's three snowmen throw in the game's first step, when the intro begins (how long
-# the game takes to load, the capture's first seconds show): how loud one throw is heard.
-read -r _ _ first_throws < <(best throw idle "$(awk -v i="$intro" 'BEGIN { print i < 1 ? 0 : i - 1 }')" \
-  "$(awk -v i="$intro" 'BEGIN { print i + 2 }')")
-one_throw=$(awk -v g="$first_throws" 'BEGIN { printf "%.3f", g / 3 }')
-echo "left alone: the first wave's three throws in step at a gain of $first_throws, $one_throw each"
 
 # --- Busy: the worst the first waves bring, all at once.
 record busy 62 play_busy
