@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 
 # Cross-builds the libraries the game needs on Windows, from Debian's source packages, with MinGW-w64:
-# Ogg, Vorbis, FLAC, FreeType and SFML 2.5.1 as static libraries, OpenAL Soft as OpenAL32.dll (LGPL, so
+# Ogg, Vorbis, FLAC, FreeType and SFML 2.6.2 as static libraries, OpenAL Soft as OpenAL32.dll (LGPL, so
 # it stays a DLL the player can replace), and GoogleTest for the tests. They go into a prefix outside
 # the clone, which later runs reuse: a library is built again only when its recipe here, one built
 # before it, or the toolchain file changes.
@@ -36,16 +36,16 @@ apt_options=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$apt_di
              -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
              -o APT::Sandbox::User="$(id -un)" -qq)
 
-# Bookworm for everything but OpenAL Soft, which is taken from trixie (see fetch_openal_soft). Each
-# package names its suite, since trixie's versions are newer. Once a run, and only when a library is to
-# be built: a run that reuses them all needs no network.
+# Trixie, Debian's stable release, for every library (some in part: see fetch_upstream_tarball). Each
+# package names its suite. Once a run, and only when a library is to be built: a run that reuses them
+# all needs no network.
 update_source_lists() {
   [[ -z ${lists_updated:-} ]] || return 0
   mkdir -p "$apt_dir/sources" "$apt_dir/lists/partial" "$apt_dir/cache"
   cat > "$apt_dir/sources/debian.sources" <<'EOF'
 Types: deb-src
 URIs: http://deb.debian.org/debian
-Suites: bookworm trixie
+Suites: trixie
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 EOF
@@ -70,28 +70,27 @@ record_source() {
   { echo "$1 $2 ($3)"; shift 3; sha256sum "$@" | sed 's/^/  /'; } > "$prefix/sources/$1.txt"
 }
 
-# OpenAL Soft: bookworm's source files (1.19.1) are no longer in the archive, nor are trixie's .dsc
-# and Debian changes; trixie's upstream tarball is. apt's own downloader fetches it and checks it
-# against the SHA-256 that trixie's signed Sources index gives, which must also be the one pinned here.
-openal_tarball=openal-soft_1.24.2.orig.tar.gz
-openal_sha256=7efd383d70508587fbc146e4c508771a2235a5fc8ae05bf6fe721c20a348bd7c
-fetch_openal_soft() {
-  local uri name size hash
-  if ! read -r uri name size hash < <(apt-get "${apt_options[@]}" source --print-uris openal-soft=1:1.24.2-1 |
-                                       grep -F " $openal_tarball "); then
-    echo "trixie's Sources index no longer lists $openal_tarball" >&2
+# fetch_upstream_tarball PACKAGE VERSION TARBALL SHA256: for a source package of which the archive
+# serves the upstream tarball but no longer the .dsc and Debian's changes (OpenAL Soft, SFML and
+# FreeType, that day), only that tarball, unchanged. apt's own downloader fetches it and checks it
+# against the SHA-256 that trixie's signed Sources index gives, which must also be the one pinned
+# here. Unpacks it into the current (empty) folder and enters it.
+fetch_upstream_tarball() {
+  local package=$1 version=$2 tarball=$3 sha256=$4 uri name size hash
+  if ! read -r uri name size hash < <(apt-get "${apt_options[@]}" source --print-uris "$package=$version" |
+                                       grep -F " $tarball "); then
+    echo "trixie's Sources index no longer lists $tarball" >&2
     exit 1
   fi
-  if [[ $hash != "SHA256:$openal_sha256" ]]; then
-    echo "trixie's Sources index gives $openal_tarball ($size bytes) the hash $hash, not $openal_sha256" >&2
+  if [[ $hash != "SHA256:$sha256" ]]; then
+    echo "trixie's Sources index gives $tarball ($size bytes) the hash $hash, not $sha256" >&2
     exit 1
   fi
   /usr/lib/apt/apt-helper "${apt_options[@]}" download-file "${uri//\'/}" "$PWD/$name" "$hash"
-  echo "$openal_sha256  $name" | sha256sum --check --quiet
-  record_source openal-soft 1:1.24.2-1 trixie "$name"
-  install -m 644 "$name" "$prefix/sources/$name"
-  tar -xzf "$name"
-  cd openal-soft-1.24.2
+  echo "$sha256  $name" | sha256sum --check --quiet
+  record_source "$package" "$version" trixie "$name"
+  tar -xf "$name"
+  cd "$(find . -mindepth 1 -maxdepth 1 -type d)"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -116,20 +115,20 @@ install_licence() {
 }
 
 build_ogg() {
-  fetch_source libogg/bookworm
+  fetch_source libogg/trixie
   cmake_install -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DINSTALL_DOCS=OFF
   install_licence COPYING Ogg-COPYING.txt
 }
 
 build_vorbis() {
-  fetch_source libvorbis/bookworm
+  fetch_source libvorbis/trixie
   cmake_install -DBUILD_SHARED_LIBS=OFF
   install_licence COPYING Vorbis-COPYING.txt
 }
 
 # FLAC's stack protector and fortified sources need MinGW's libssp, which Debian does not ship.
 build_flac() {
-  fetch_source flac/bookworm
+  fetch_source flac/trixie
   cmake_install -DBUILD_SHARED_LIBS=OFF -DBUILD_CXXLIBS=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF \
     -DBUILD_TESTING=OFF -DBUILD_DOCS=OFF -DINSTALL_MANPAGES=OFF -DWITH_OGG=OFF \
     -DWITH_STACK_PROTECTOR=OFF -DWITH_FORTIFY_SOURCE=OFF
@@ -138,7 +137,8 @@ build_flac() {
 
 # SFML draws text with FreeType alone: no compressed fonts, PNG glyphs or shaping.
 build_freetype() {
-  fetch_source freetype/bookworm
+  fetch_upstream_tarball freetype 2.13.3+dfsg-1+deb13u2 freetype_2.13.3+dfsg.orig.tar.xz \
+    686ec73cbf6783b245dd068a09ce807b729ac0f8a46dd70f7867923c32fdf4de
   cmake_install -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   install_licence docs/FTL.TXT FreeType-FTL.txt
@@ -151,7 +151,9 @@ build_freetype() {
 # Windows' own audio back-ends (WASAPI, DirectSound, WinMM) and the null and wave-file ones; none of
 # Linux's.
 build_openal_soft() {
-  fetch_openal_soft
+  fetch_upstream_tarball openal-soft 1:1.24.2-1 openal-soft_1.24.2.orig.tar.gz \
+    7efd383d70508587fbc146e4c508771a2235a5fc8ae05bf6fe721c20a348bd7c
+  install -m 644 ../openal-soft_1.24.2.orig.tar.gz "$prefix/sources/"
   cmake_install -DLIBTYPE=SHARED -DALSOFT_UTILS=OFF -DALSOFT_EXAMPLES=OFF -DALSOFT_TESTS=OFF \
     -DALSOFT_INSTALL_CONFIG=OFF -DALSOFT_INSTALL_HRTF_DATA=OFF -DALSOFT_INSTALL_AMBDEC_PRESETS=OFF \
     -DALSOFT_INSTALL_EXAMPLES=OFF -DALSOFT_INSTALL_UTILS=OFF \
@@ -164,7 +166,8 @@ build_openal_soft() {
 # here: OpenGL32 (MinGW's is libopengl32.a, and Linux file names are case-sensitive), and OpenAL Soft's
 # import library libOpenAL32.dll.a, which it does not look for at all.
 build_sfml() {
-  fetch_source libsfml/bookworm
+  fetch_upstream_tarball libsfml 2.6.2+dfsg-2 libsfml_2.6.2+dfsg.orig.tar.xz \
+    291e4629d0bcb18dfdf5ba5abf9240afdb31c15496d5078e2c7f540311855b68
   local dependencies=cmake/SFMLConfigDependencies.cmake.in
   sed -i -e 's/INTERFACE_LINK_LIBRARIES "OpenGL32"/INTERFACE_LINK_LIBRARIES "opengl32"/' \
     -e 's/SEARCH_NAMES "OpenAL" "openal" "openal32"/SEARCH_NAMES "OpenAL" "openal" "openal32" "OpenAL32"/' \
@@ -173,15 +176,36 @@ build_sfml() {
     echo "SFML's $dependencies has changed: correct its library names by hand" >&2
     exit 1
   fi
+  add_bundled_headers
   cmake_install -DBUILD_SHARED_LIBS=OFF -DSFML_USE_SYSTEM_DEPS=ON -DSFML_USE_STATIC_STD_LIBS=ON \
     -DSFML_BUILD_NETWORK=OFF -DSFML_BUILD_EXAMPLES=OFF -DSFML_BUILD_DOC=OFF
   install_licence license.md SFML-license.md
 }
 
+# Debian's SFML source leaves out the headers SFML bundles from other projects, as Debian builds it
+# against its own packages of them. Here they come from those packages' sources, where SFML looks
+# for them: stb_image's from libstb (compiled into SFML: the zip carries its licence), and Vulkan's
+# from the copy vulkan-loader carries (declarations only, for sf::Vulkan, which the game never uses).
+add_bundled_headers() {
+  local headers=$PWD/extlibs/headers
+  mkdir ../stb ../vulkan "$headers/stb_image" "$headers/vulkan"
+  (
+    cd ../stb
+    fetch_source libstb/trixie
+    install -m 644 stb_image.h stb_image_write.h "$headers/stb_image/"
+    install_licence LICENSE stb-LICENSE.txt
+  )
+  (
+    cd ../vulkan
+    fetch_source vulkan-loader/trixie
+    cp -R vulkan-headers/include/vulkan/. vulkan-headers/include/vk_video "$headers/vulkan/"
+  )
+}
+
 # Its checks keep the names of their source files, which are in the scratch folder: named from the
 # source's own folder, the library is the same wherever it is built.
 build_googletest() {
-  fetch_source googletest/bookworm
+  fetch_source googletest/trixie
   cmake_install -DBUILD_SHARED_LIBS=OFF -DBUILD_GMOCK=OFF -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=."
 }
 
@@ -214,8 +238,9 @@ build_if_changed() {
 # libraries before it.
 main() {
   local fingerprint
-  fingerprint=$({ cat "$toolchain"; declare -f fetch_source record_source fetch_openal_soft cmake_install install_licence
-                  echo "$openal_tarball $openal_sha256"; } | sha256sum)
+  fingerprint=$({ cat "$toolchain"; declare -f fetch_source record_source fetch_upstream_tarball cmake_install install_licence \
+                    add_bundled_headers
+                } | sha256sum)
   for library in "${libraries[@]}"; do
     fingerprint=$({ echo "$fingerprint"; declare -f "build_$library"; } | sha256sum)
     build_if_changed "$library" "${fingerprint%% *}"
@@ -229,7 +254,8 @@ main() {
 # it.
 write_source_manifest() {
   local manifest=$prefix/sources/debian-sources.txt
-  (cd "$prefix/sources" && cat libogg.txt libvorbis.txt flac.txt freetype.txt openal-soft.txt libsfml.txt) > "$manifest.$$"
+  (cd "$prefix/sources" && cat libogg.txt libvorbis.txt flac.txt freetype.txt openal-soft.txt libsfml.txt libstb.txt \
+                                vulkan-loader.txt) > "$manifest.$$"
   mv -f "$manifest.$$" "$manifest"
   if ! cmp -s "$manifest" "$root/packaging/windows/debian-sources.txt"; then
     echo "NOTE: the Windows libraries were built from other Debian sources than the release's" \

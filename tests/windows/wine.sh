@@ -90,7 +90,7 @@ check_contents() {
 # FreeType License asks of the documentation.
 check_licences() {
   local game=$1 file
-  for file in Vintrel.txt FluidR3_GM.txt Dancing-Script.txt SFML.txt FreeType.txt FreeType-zlib.txt \
+  for file in Vintrel.txt FluidR3_GM.txt Dancing-Script.txt SFML.txt stb_image.txt FreeType.txt FreeType-zlib.txt \
               Ogg.txt Vorbis.txt FLAC.txt MinGW-w64-runtime-and-winpthreads.txt Debian-sources.txt \
               OpenAL-Soft/LGPL.txt OpenAL-Soft/README.txt OpenAL-Soft/build-recipe.txt \
               OpenAL-Soft/openal-soft_1.24.2.orig.tar.gz; do
@@ -100,7 +100,7 @@ check_licences() {
     fail "Licences/Vintrel.txt does not name the game's copyright holders"
   grep -q "winpthreads" "$game/Licences/MinGW-w64-runtime-and-winpthreads.txt" ||
     fail "the MinGW-w64 notices do not cover winpthreads"
-  grep -q "Portions of this software are copyright (c) 2022 The FreeType Project" "$game/README.txt" ||
+  grep -q "Portions of this software are copyright (c) 2024 The FreeType Project" "$game/README.txt" ||
     fail "the zip's README lacks FreeType's credit line"
   check_openal_source "$game/Licences/OpenAL-Soft"
   grep -q "^openal-soft 1:1.24.2-1 (trixie)$" "$game/Licences/Debian-sources.txt" ||
