@@ -164,15 +164,19 @@ build_openal_soft() {
 
 # SFML's installed list of what its static libraries need names two libraries as they are not called
 # here: OpenGL32 (MinGW's is libopengl32.a, and Linux file names are case-sensitive), and OpenAL Soft's
-# import library libOpenAL32.dll.a, which it does not look for at all.
+# import library libOpenAL32.dll.a, which it does not look for at all. And since 2.6.2 links its
+# audio library to CMake's own OpenAL target, OpenAL::OpenAL, the list must fill that target, not
+# the one called OpenAL that no longer exists.
 build_sfml() {
   fetch_upstream_tarball libsfml 2.6.2+dfsg-2 libsfml_2.6.2+dfsg.orig.tar.xz \
     291e4629d0bcb18dfdf5ba5abf9240afdb31c15496d5078e2c7f540311855b68
   local dependencies=cmake/SFMLConfigDependencies.cmake.in
   sed -i -e 's/INTERFACE_LINK_LIBRARIES "OpenGL32"/INTERFACE_LINK_LIBRARIES "opengl32"/' \
     -e 's/SEARCH_NAMES "OpenAL" "openal" "openal32"/SEARCH_NAMES "OpenAL" "openal" "openal32" "OpenAL32"/' \
+    -e 's/^\( *\)sfml_bind_dependency(TARGET OpenAL /\1if(NOT TARGET OpenAL::OpenAL)\n\1    add_library(OpenAL::OpenAL INTERFACE IMPORTED)\n\1endif()\n\1sfml_bind_dependency(TARGET OpenAL::OpenAL /' \
     "$dependencies"
-  if ! grep -q '"opengl32"' "$dependencies" || ! grep -q '"openal32" "OpenAL32"' "$dependencies"; then
+  if ! grep -q '"opengl32"' "$dependencies" || ! grep -q '"openal32" "OpenAL32"' "$dependencies" ||
+     ! grep -q 'TARGET OpenAL::OpenAL FRIENDLY_NAME' "$dependencies"; then
     echo "SFML's $dependencies has changed: correct its library names by hand" >&2
     exit 1
   fi
