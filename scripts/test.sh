@@ -21,10 +21,12 @@
 # libraries are built afresh from Debian's sources for the first release in a prefix of its own, and
 # for the zip here and the second release in a prefix of this run's own (not the developer's
 # ~/.cache/vintrel-windows).
-# The end-to-end tests stop the game while they look at it, so that they give the same verdict on a
-# busy machine: the Windows libraries build beside the first pass and the other release's, and the
-# release beside everything after the packages are made. The Wine tests' game plays in real time:
-# while they run, the release takes the lowest priority, only what they leave idle.
+# The end-to-end tests stop the game while they look at it, let go of a key only once the game has
+# taken a step with it down, and time its music by the steps it took, so that they give the same
+# verdict on a busy machine: the Windows libraries build beside the first pass; the other release's
+# pass and the sanitizer build run beside the packages' build; and the release beside everything
+# after the packages are made. The Wine tests' game plays in real time: while they run, the release
+# takes the lowest priority, only what they leave idle.
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
 # throwaway roots. The clean roots of both Debian releases are kept in ~/.cache/vintrel-roots/
 # (scripts/_debian-roots.bash) for the next run.
@@ -85,11 +87,14 @@ reuse lint --quiet || { reuse lint; status=1; }
 scripts/build.sh -DVINTREL_BUILD_TESTS=ON
 in_background windows-libraries env VINTREL_WINDOWS_DEPS="$windows_libraries" scripts/build-windows-dependencies.sh
 scripts/run-tests.sh build "$@" || status=$?
-# The game's music starts and joins on the game's own steps, while the sound capture plays in real
-# time: so each pass of tests gets the machine with no more than one build beside it, as the first.
+
+# Beside the Debian packages' build, which mostly waits on apt: the other Debian release's pass of
+# tests, and the sanitizer build.
 # shellcheck source-path=SCRIPTDIR source=_debian-roots.bash
 source scripts/_debian-roots.bash
-scripts/run-tests-on-debian.sh "$(other_debian_suites | paste -sd,)" "$@" || status=$?
+in_background other-release scripts/run-tests-on-debian.sh "$(other_debian_suites | paste -sd,)" "$@"
+cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
+in_background sanitizer-build cmake --build build-asan
 
 # The Debian packages, built; the release is made beside the tests from here on, its first build
 # taking these; then each package is installed, started and purged in a throwaway root of its Debian
@@ -106,8 +111,7 @@ for package in build-package/*/vintrel_*.deb; do
   tests/package/deb.sh "$package" build-package/vintrel_*.dsc || status=$?
 done
 
-cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
-cmake --build build-asan
+finish_background sanitizer-build || exit 1
 # The reports go to files, so that one from a game an end-to-end test started (and perhaps killed)
 # is not lost in its output. Leaks are not checked: Mesa and SFML leave some at exit on purpose.
 ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan" \
@@ -119,6 +123,7 @@ if compgen -G "$reports/*" > /dev/null; then
   status=1
 fi
 
+finish_background other-release || status=$?
 finish_background windows-libraries || status=$?
 VINTREL_WINDOWS_DEPS=$windows_libraries scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON
 lowest_priority release
