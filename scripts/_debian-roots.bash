@@ -51,10 +51,11 @@ debian_root() {
     making=$debian_roots/making-$suite-$name
     rm -rf "$making"
     echo "Making a clean $suite root in $root" >&2
+    # Explicit returns: it runs in a command substitution, where set -e does not hold.
     mmdebstrap --quiet "${@:3}" "$suite" "$making" \
       "deb http://deb.debian.org/debian $suite main" "deb http://deb.debian.org/debian $suite-updates main" \
-      "deb http://deb.debian.org/debian-security $suite-security main" >&2
-    mv "$making" "$root"
+      "deb http://deb.debian.org/debian-security $suite-security main" >&2 || return
+    mv "$making" "$root" || return
   fi
   echo "$root"
 }
