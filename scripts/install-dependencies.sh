@@ -31,7 +31,8 @@ for option in "$@"; do
       packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev icoutils unzip wine wine64
                  xvfb xauth xdotool strip-nondeterminism) ;;
     --package)
-      packages+=(dpkg-dev sbuild mmdebstrap uidmap) ;;
+      # zstd packs and unpacks the clean roots sbuild builds in.
+      packages+=(dpkg-dev sbuild mmdebstrap uidmap zstd) ;;
     --list)
       list=yes ;;
     *)
