@@ -108,8 +108,8 @@ end_game() {
 # time the game stood still, which the script writes to a file before the game goes on (SIGCONT),
 # so the game takes up where it stopped, with nothing to catch up on. A second preloaded library
 # logs when it takes its steps, in $work/game.steps: a key held down is let go only once the game
-# has seen it (see let_game_see_keys). A game started otherwise (the installed package's, Wine's) plays in real time
-# throughout.
+# has seen it (see let_game_see_keys). A game started otherwise (the installed package's, Wine's)
+# plays in real time throughout.
 game_played=0
 
 # is_linux_program FILE: whether FILE is an ELF program (not a launcher script, nor Wine's).
