@@ -11,8 +11,8 @@
 # VINTREL_VERSION and VINTREL_RELEASE_DATE (YYYY-MM-DD).
 set(VINTREL_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/../debian/changelog)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VINTREL_CHANGELOG})
-# A package builder may add an entry of its own on top, for a build of the same source for one
-# Debian release (sbuild --append-to-version: "binary-only=yes"): the game's version is the source's.
+# A package build may add an entry on top, for a build of the same source for one Debian release
+# (scripts/package.sh's version suffix, "binary-only=yes"): the game's version is the source's.
 file(READ ${VINTREL_CHANGELOG} changelog)
 while(changelog MATCHES "^vintrel [^\n]*binary-only=yes")
   string(REGEX MATCH "\n -- [^\n]*" trailer "${changelog}")

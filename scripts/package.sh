@@ -31,6 +31,7 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 suites=("$@")
 [[ ${#suites[@]} -gt 0 ]] || suites=("${debian_suites[@]}")
 version=$(scripts/changelog.sh version)
+maintainer="$(sed -n 's/^Maintainer: //p' debian/control) <>"
 out=$PWD/build-package
 
 # The tracked files as they stand in the working tree (a source tarball's tree has no git: all of it).
@@ -54,8 +55,18 @@ make_source_package() {
   rm -rf "$out/vintrel-$version"
 }
 
-# build_binary SUITE: sbuild in unshare mode, as Debian's build daemons. Its changelog entry for the
-# suffix carries the release's date, so that the package is the same whenever it is built.
+# suffix_entry SUITE NUMBER: the changelog entry that gives the binary packages for SUITE the
+# version suffix +debNUMBER, as sbuild's --append-to-version writes it, binary-only (so that the
+# source stays the version of the source package), and with the release's date, so that the package
+# is the same whenever it is built. Written here, not by sbuild: Debian 13's sbuild no longer marks
+# its own entry binary-only, and the packages are to be the same whichever Debian builds them.
+suffix_entry() {
+  printf 'vintrel (%s) %s; urgency=low, binary-only=yes\n\n  * Append %s to version number; no source changes\n\n -- %s  %s\n' \
+    "$version+deb$2" "$1" "+deb$2" "$maintainer" \
+    "$(LC_ALL=C date -u -d "@$(scripts/changelog.sh epoch)" '+%a, %d %b %Y %H:%M:%S +0000')"
+}
+
+# build_binary SUITE: sbuild in unshare mode, as Debian's build daemons.
 build_binary() {
   local suite=$1 number root log
   number=$(debian_number "$suite")
@@ -64,9 +75,9 @@ build_binary() {
   rm -rf "${out:?}/$suite"
   mkdir -p "$out/$suite"
   if ! with_subordinate_ids sbuild --chroot-mode=unshare --chroot="$root" --dist="$suite" \
-         --append-to-version="+deb$number" --binNMU-timestamp="$(scripts/changelog.sh epoch)" \
-         --maintainer="$(sed -n 's/^Maintainer: //p' debian/control) <>" --build-path=/build/vintrel \
-         --no-run-lintian --build-dir="$out/$suite" --quiet "$out/vintrel_$version.dsc" > /dev/null; then
+         --binNMU-changelog="$(suffix_entry "$suite" "$number")" --maintainer="$maintainer" \
+         --build-path=/build/vintrel --no-run-lintian --build-dir="$out/$suite" --quiet \
+         "$out/vintrel_$version.dsc" > /dev/null; then
     tail -n 40 "$log" >&2
     echo "sbuild could not build vintrel for $suite; the whole log: $log" >&2
     return 1
