@@ -189,12 +189,14 @@ heard() {
 
 # heard_shots CAPTURE: the cannon shots heard in the capture. A shot opens with a thump much like a
 # stick striking the wheel, and two sticks striking in step match the shot's opening as loud as one
-# shot: where the strike matches better, within 50 ms, a strike is what sounds there.
+# shot: where the strike matches better, within 50 ms, a strike is what sounds there. Every strike
+# counts, down to 20 ms from another: listed only where they matched best within 0.3 s, the second of
+# two such pairs 0.1 s apart went unlisted and was heard as a shot.
 heard_shots() {
   awk 'FILENAME == ARGV[1] { strike_at[++strikes] = $1; strike_match[strikes] = $2; next }
        { for (i = 1; i <= strikes; i++)
            if (strike_at[i] - $1 < 0.05 && $1 - strike_at[i] < 0.05 && strike_match[i] > $2) next
-         print }' <(matches hit "$1" 0.3 0.3) <(heard cannon "$1" "${threshold[cannon]}" 0.3)
+         print }' <(matches hit "$1" 0.3 0.02) <(heard cannon "$1" "${threshold[cannon]}" 0.3)
 }
 
 # decibels GAIN: the gain in dB.
