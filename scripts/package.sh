@@ -117,6 +117,10 @@ with_subordinate_ids() {
 
 scripts/install-dependencies.sh --package
 mkdir -p "$out"
+# Debian 13's sbuild asks everyone whose configuration leaves the chroot mode unset to set it, even
+# when the command line gives it: here a file of the build's own sets it.
+echo "\$chroot_mode = 'unshare';" > "$out/sbuild.conf"
+export SBUILD_CONFIG=$out/sbuild.conf
 make_source_package
 for suite in "${suites[@]}"; do
   take_binary "$suite" || build_binary "$suite"
