@@ -21,9 +21,9 @@ run_inside_xvfb 1920x1080 "$0" "$@"
 build=$(readlink -f "$1")
 make_scratch_folder wine
 use_screen 1920x1080
-# Debian's Wine server makes a folder of its own in TMPDIR and leaves it there once ended; the
-# end-to-end scripts make theirs there too: inside the scratch folder, they all go with it.
-export TMPDIR=$work
+# Debian 13's Wine server (Wine 10) crashes at start ("free(): invalid pointer") whenever TMPDIR is
+# set, even to /tmp: Wine, and so the end-to-end scripts run under it, go without, in /tmp.
+unset TMPDIR
 
 # A Wine of its own, quiet, that offers to install neither Mono nor Gecko. Without a sound card OpenAL
 # Soft plays through its silent back-end, as in the Linux tests.
@@ -40,11 +40,18 @@ start_wine() {
 }
 
 # Ends every Windows program of this Wine and its server, and waits for the server to be gone: only
-# then may its prefix be removed. Runs before the scratch folder is removed (see at_exit).
+# then may its prefix be removed. Runs before the scratch folder is removed (see at_exit). Debian's
+# Wine server makes a folder of its own in /tmp, names it in the prefix (and takes it up again when
+# it starts anew), and leaves it there once ended: it goes too.
 end_wine() {
   [[ -d $WINEPREFIX ]] || return 0
   wineserver --kill 2> /dev/null || true
   timeout 30 wineserver --wait 2> /dev/null || true
+  local server_folder
+  server_folder=$(cat "$WINEPREFIX/wineserver" 2> /dev/null) || return 0
+  if [[ $server_folder =~ ^wine-[[:alnum:]]+$ ]]; then
+    rm -rf "/tmp/$server_folder"
+  fi
 }
 
 # The zip cpack made of this build: its name is taken from the build's CPack configuration, as the
