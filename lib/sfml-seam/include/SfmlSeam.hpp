@@ -8,6 +8,7 @@
 // call the spelling here, which reads the same on both; everything else they call on SFML directly.
 
 #include <SFML/Audio/Music.hpp>
+#include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Config.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -154,6 +155,19 @@ inline sf::Color pixelAt(const sf::Image& image, unsigned int x, unsigned int y)
 
 inline sf::VideoMode videoMode(sf::Vector2u size) { return sf::VideoMode(size); }
 
+/// A sound about to play, mixed as OpenAL Soft mixes it under SFML 2, where the game's mix was made:
+/// unspatialised (miniaudio's spatialiser garbles a stereo track at the listener's place, where
+/// OpenAL plays it as it is), and a mono sound panned to the middle at the gain OpenAL Soft gives
+/// each channel (miniaudio would give both channels the whole sound, 4.5 dB louder).
+inline sf::Sound& mixedAsSfml2(sf::Sound& sound)
+{
+    constexpr float OpenAlSoftCentrePan = 0.5956f;
+    sound.setSpatializationEnabled(false);
+    if (sound.getBuffer().getChannelCount() == 1)
+        sound.setVolume(100.f * OpenAlSoftCentrePan);
+    return sound;
+}
+
 /// Opens the window full screen on the mode, with a close button wherever it is not.
 inline void openFullscreen(sf::Window& window, sf::VideoMode mode, const sf::String& title, unsigned int antialiasing)
 {
@@ -260,6 +274,9 @@ inline sf::Color pixelAt(const sf::Image& image, unsigned int x, unsigned int y)
 }
 
 inline sf::VideoMode videoMode(sf::Vector2u size) { return sf::VideoMode(size.x, size.y); }
+
+/// A sound about to play, mixed as OpenAL Soft mixes it, which SFML 2 plays through.
+inline sf::Sound& mixedAsSfml2(sf::Sound& sound) { return sound; }
 
 /// Opens the window full screen on the mode, with a close button wherever it is not.
 inline void openFullscreen(sf::Window& window, sf::VideoMode mode, const sf::String& title, unsigned int antialiasing)
