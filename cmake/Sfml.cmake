@@ -7,11 +7,14 @@
 # links sfml_seam, which brings the libraries found and the header that gives both generations one
 # spelling (lib/sfml-seam/).
 find_package(SFML 3 COMPONENTS Graphics Window System Audio QUIET)
+# The sound tests record the game through the library its SFML plays with (tests/audio/capture.sh).
 if(SFML_FOUND)
   set(sfml_libraries SFML::Graphics SFML::Window SFML::System SFML::Audio)
+  set(VINTREL_SOUND_LIBRARY miniaudio)
 else()
   find_package(SFML 2.5 COMPONENTS graphics window system audio REQUIRED)
   set(sfml_libraries sfml-graphics sfml-window sfml-system sfml-audio)
+  set(VINTREL_SOUND_LIBRARY openal-soft)
 endif()
 message(STATUS "Building against SFML ${SFML_VERSION}")
 

@@ -22,8 +22,10 @@ for option in "$@"; do
   case $option in
     --test)
       # reuse checks the licence information of every file; diffoscope shows how two releases differ.
+      # PulseAudio records the game where SFML 3 plays through miniaudio (tests/audio/capture.sh);
+      # bsdutils brings script, which Debian 12 and 13 hold essential and unstable does not.
       packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool bsdextrautils
-                 reuse diffoscope-minimal) ;;
+                 bsdutils pulseaudio pulseaudio-utils reuse diffoscope-minimal) ;;
     --windows)
       # posix threads: the game's std::thread and std::mutex need them. dpkg-dev unpacks source packages,
       # icoutils makes and reads the icon, unzip and the X tools test the zip under Wine;

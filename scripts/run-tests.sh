@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 the Vintrel developers
 # SPDX-License-Identifier: MIT
 
-# Runs the tests of a build folder under a virtual X server and with OpenAL's silent output, so that
-# they need neither a screen nor a sound card: each test binary whole (see
+# Runs the tests of a build folder under a virtual X server and with no sound output, so that they
+# need neither a screen nor a sound card, and play nothing on one: each test binary whole (see
 # cmake/GoogleTestEntries.cmake), two tests at a time. A filter that selects no test fails the run.
 # Usage: run-tests.sh BUILD_DIR [CTEST ARGUMENTS...], e.g. -L 'unit|display'.
 set -euo pipefail
@@ -11,5 +11,9 @@ build=$1; shift
 # The X server must not reset when its last client leaves: SFML disconnects and reconnects as GL
 # objects come and go, and would find it gone.
 cd "$build"
-ALSOFT_DRIVERS=null exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
+# SFML 2 plays through OpenAL Soft, here into its silent driver. SFML 3's miniaudio is given a sound
+# server that is not there and an ALSA with no device, and plays into none. The sound tests record
+# through a server of their own (tests/audio/capture.sh).
+ALSOFT_DRIVERS=null PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null JACK_NO_START_SERVER=1 \
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   ctest --output-on-failure --no-tests=error -j 2 -LE single "$@"

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 the Vintrel developers
 // SPDX-License-Identifier: MIT
 
-// The game's SoundPlayer, heard through OpenAL Soft's wave-file backend: the ctest entry points
-// ALSOFT_CONF at a configuration that sends the audio device's output to VINTREL_AUDIO_CAPTURE.
-// In its own executable, because a process has one audio device and the capture ends with it.
+// The game's SoundPlayer, heard through the sound library SFML plays with, recorded in real time
+// (AudioCapture). In its own executable, because a process has one audio device and the capture
+// is set up before it opens.
 
 #include "AssetTestSupport.hpp"
+#include "AudioCapture.hpp"
 
 #include "audio/SoundPlayer.hpp"
 
@@ -14,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -67,8 +67,7 @@ TEST(SoundPlayer, PlaysEachSoundWholeIntoTheAudioOutput)
     for (Played& sound : played)
         ASSERT_TRUE(decode(assetPath("Sound/" + sound.file), sound.source)) << sound.file;
 
-    // A capture left from an earlier run must not stand in for this one.
-    std::remove(VINTREL_AUDIO_CAPTURE);
+    AudioCapture capture(VINTREL_AUDIO_CAPTURE_FOLDER, VINTREL_AUDIO_CAPTURE);
     {
         SoundPlayer player;
         for (const Played& sound : played)
@@ -77,7 +76,8 @@ TEST(SoundPlayer, PlaysEachSoundWholeIntoTheAudioOutput)
             // Let it end, and leave a gap so that the next one is heard apart.
             sf::sleep(sf::seconds(static_cast<float>(sound.source.seconds()) + 0.5f));
         }
-    } // The device closes with the player's last sound and buffer, and the capture file is complete.
+    } // The device closes with the player's last sound and buffer.
+    ASSERT_TRUE(capture.stop());
 
     DecodedSound captured;
     ASSERT_TRUE(decode(VINTREL_AUDIO_CAPTURE, captured)) << "no capture in " << VINTREL_AUDIO_CAPTURE;

@@ -150,7 +150,7 @@ game_plays() {
 # stop_game: stops the game if the script holds its clock and it plays, and waits until every one of
 # its threads stands: one still running could read the clock as it is rewritten.
 stop_game() {
-  [[ -n ${game_held:-} && -z ${game_stopped_at:-} ]] || return 0
+  [[ -n ${game_held:-} && -z ${game_stopped_at:-} && -z ${game_never_stops:-} ]] || return 0
   kill -STOP "$game_pid" 2> /dev/null || return 0
   until all_threads_stopped "$game_pid"; do
     kill -0 "$game_pid" 2> /dev/null || return 0
@@ -158,6 +158,12 @@ stop_game() {
   done
   game_stopped_at=$(microseconds_now)
   game_played=$((game_played + game_stopped_at - game_went_on_at))
+}
+
+# keep_game_playing: from now on the script never stops the game, which plays in real time, its steps
+# still logged: for a sound recorded in real time, where every stop would be heard as a silence.
+keep_game_playing() {
+  game_never_stops=1
 }
 
 # all_threads_stopped PID: whether every thread of PID is stopped (or already gone).

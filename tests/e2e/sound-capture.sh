@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 the Vintrel developers
 # SPDX-License-Identifier: MIT
 
-# Listens to the real game: OpenAL Soft's wave-file backend writes everything the game plays into a
-# WAV file (32-bit float stereo, 44.1 kHz) instead of a sound card, with its output limiter off, so
-# that a mix over full scale shows as samples over 1 rather than being held at 0 dBFS. Two games:
+# Listens to the real game: everything it plays is recorded in real time into a WAV file (32-bit float
+# stereo, 44.1 kHz) instead of a sound card, through the sound library its SFML plays with
+# (../audio/capture.sh): OpenAL Soft with its output limiter off, so that a mix over full scale shows
+# as samples over 1, or miniaudio, which holds such a mix at exactly full scale. Two games:
 #  - left alone for 86 s: the sound never drops under -60 dBFS for more than 20 ms, from 1 s after
 #    the first sound to half a second before the game quits; the loop track begins with the game's
 #    step 1651, and again 3285 steps later, each within 60 ms of when the game took that step (the
@@ -38,6 +39,11 @@ source "$here/lib.sh"
 source "$here/../../assets/sounds/_loudness.bash"
 e2e_begin 640x360 "$@"
 sound_matches=$3
+capture=$here/../audio/capture.sh
+recording=
+at_exit stop_recording
+# miniaudio plays to a sound server in real time, which would hear the game stopped as silence.
+[[ $VINTREL_SOUND_LIBRARY != miniaudio ]] || keep_game_playing
 
 rate=44100
 # Events are looked for at a quarter of the sample rate: the throw's swish lies under 5 kHz.
@@ -45,35 +51,38 @@ match_rate=11025
 # A mono effect is played at 0.5956 on each of the two channels: so loud is it in the mono mix.
 mono_gain=0.5956
 
-# record NAME SECONDS PLAY: starts the game with OpenAL Soft writing what it plays into
-# $work/NAME.wav, runs PLAY, which drives the game for SECONDS after its first frame, and quits it.
+# record NAME SECONDS PLAY: starts the game with what it plays recorded into $work/NAME.wav (32-bit
+# float, through the sound library its SFML plays with: ../audio/capture.sh), runs PLAY, which drives
+# the game for SECONDS after its first frame, and quits it.
 record() {
-  local name=$1 seconds=$2 play=$3
-  cat > "$work/$name.conf" <<EOF
-drivers=wave
-sample-type=float32
-channels=stereo
-frequency=$rate
-output-limiter=false
-
-[wave]
-file=$work/$name.wav
-EOF
-  # ALSOFT_DRIVERS as well: it overrides the configuration's list of drivers.
-  export ALSOFT_CONF=$work/$name.conf ALSOFT_DRIVERS=wave
+  local name=$1 seconds=$2 play=$3 environment assignment
+  recording=$work/$name.capture
+  mkdir "$recording"
+  if ! environment=$("$capture" start "$VINTREL_SOUND_LIBRARY" "$recording" float32); then
+    fail "$name: the capture did not start"
+    finish
+  fi
+  while IFS= read -r assignment; do
+    export "${assignment?}"
+  done <<< "$environment"
   start_game "$game"
   "$play" "$seconds"
   require_game_running
   quit_game
   cp "$work/game.steps" "$work/$name.steps"
-  # The backend completes the file's header when the game closes its audio device.
-  if ! ffprobe -v error "$work/$name.wav" > /dev/null 2>&1; then
-    fail "$name: no readable capture in $work/$name.wav"
-    finish
-  fi
+  stop_recording "$work/$name.wav" || { fail "$name: no capture in $work/$name.wav"; finish; }
   # ffmpeg, not sox, reads it: sox would clip samples over full scale as it reads them.
   ffmpeg -v error -nostdin -i "$work/$name.wav" -f f32le "$work/$name.stereo.f32"
   to_mono "$work/$name.wav" "$work/$name.f32"
+}
+
+# stop_recording [WAV]: ends the recording the game played into, once the game has quit, and keeps it
+# as WAV (by default it goes: the script is ending early).
+stop_recording() {
+  [[ -n $recording ]] || return 0
+  local folder=$recording
+  recording=
+  "$capture" stop "$VINTREL_SOUND_LIBRARY" "$folder" "${1:-$folder/cut-short.wav}"
 }
 
 # to_mono FILE OUT [FROM LENGTH [LEAD]]: FILE (or LENGTH s of it from FROM s, begun LEAD samples of
