@@ -31,7 +31,8 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 suites=("$@")
 [[ ${#suites[@]} -gt 0 ]] || suites=("${debian_suites[@]}")
 version=$(scripts/changelog.sh version)
-maintainer="$(sed -n 's/^Maintainer: //p' debian/control) <>"
+# The address is written once, in debian/control: the binary-only entries below are signed with it.
+maintainer=$(sed -n 's/^Maintainer: //p' debian/control)
 out=$PWD/build-package
 
 # The tracked files as they stand in the working tree (a source tarball's tree has no git: all of it).
