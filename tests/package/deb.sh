@@ -9,8 +9,9 @@
 # player's machine, where a stand-in vintrel (version 0~dummy, one file) is installed, and over it
 # the package's root. There, that release's lintian runs to its end and finds neither error nor
 # warning in the package, nor in the source package when one is given. Any vintrel purged first,
-# the package installed with apt-get has its files; its copyright file is machine-readable, holds
-# the text of the game's licence and credits the soundfont; the font is Debian's; its menu entry and
+# the package installed with apt-get has its files and a library the game's sound plays through;
+# its copyright file is machine-readable, holds the text of the game's licence and credits the
+# soundfont; the font is Debian's; its menu entry and
 # description pass their validators (strictly); and the menu entry's command shows the whole game on
 # a virtual 1920 x 1080 screen and ends with exit code 0 on Escape, started from / and from a folder
 # with an Assets folder of its own, which the game must not read; purged, nothing of it is left.
@@ -245,6 +246,7 @@ check_installed_files() {
     [[ $(identify -format '%wx%h' "$file" 2> /dev/null) == "${size}x${size}" ]] ||
       fail "$file is not a ${size} x ${size} picture"
   done
+  check_sound_library
   check_copyright_file /usr/share/doc/vintrel/copyright
   check_font
   desktop-file-validate /usr/share/applications/vintrel.desktop > "$work/desktop.log" 2>&1 ||
@@ -257,6 +259,13 @@ check_installed_files() {
     known_to_differ=("--override=developer-name-tag-deprecated=pedantic,developer-info-missing=pedantic,url-homepage-missing=pedantic")
   appstreamcli validate --no-net --strict "${known_to_differ[@]}" /usr/share/metainfo/org.vintrel.Vintrel.metainfo.xml \
     > "$work/metainfo.log" 2>&1 || fail "appstreamcli validate: $(cat "$work/metainfo.log")"
+}
+
+# The game's sound plays through ALSA's, PulseAudio's or JACK's library, which SFML 2's OpenAL Soft
+# and SFML 3's miniaudio load only as the game runs: the package must bring one of them along.
+check_sound_library() {
+  ldconfig -p | grep -qE '^\s+lib(asound\.so\.2|pulse\.so\.0|jack\.so\.0) ' ||
+    fail "the package brought no library the game's sound plays through (ALSA's, PulseAudio's or JACK's)"
 }
 
 # Machine-readable (lintian checks its patterns against the source), with the full text of the
