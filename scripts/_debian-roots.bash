@@ -10,24 +10,28 @@ debian_roots=${XDG_CACHE_HOME:-$HOME/.cache}/vintrel-roots
 # The Debian releases Vintrel is made for, oldest first.
 debian_suites=(bookworm trixie)
 
-# debian_number SUITE: the number of the Debian release called SUITE.
-debian_number() {
+# debian_version_suffix SUITE: what the version of the package for SUITE adds to the source's. A
+# release's package sorts below the plain version, and 12's below 13's: upgrading a machine from 12
+# to 13 upgrades the game with it. Not Debian's own suffixes (+debNuM, ~debNuM, ~bpoN), which its
+# stable updates and backports use.
+debian_version_suffix() {
   case $1 in
-    bookworm) echo 12 ;;
-    trixie) echo 13 ;;
+    bookworm) echo '~debian12' ;;
+    trixie) echo '~debian13' ;;
     *)
       echo "Vintrel is made for Debian's bookworm and trixie, not '$1'" >&2
       return 2 ;;
   esac
 }
 
-# debian_suite NUMBER: the name of Debian release NUMBER.
-debian_suite() {
-  local suite
+# debian_package_suite VERSION: the Debian release a package of version VERSION is made for.
+debian_package_suite() {
+  local suite suffix
   for suite in "${debian_suites[@]}"; do
-    [[ $(debian_number "$suite") != "$1" ]] || { echo "$suite"; return; }
+    suffix=$(debian_version_suffix "$suite")
+    [[ -n $suffix && $1 == *"$suffix" ]] && { echo "$suite"; return; }
   done
-  echo "Vintrel is made for Debian 12 and 13, not '$1'" >&2
+  echo "a version of Vintrel's packages ends in ~debianNUMBER, not '$1'" >&2
   return 2
 }
 

@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: MIT
 
 # Tests a Debian package of the game as a player meets it, on the Debian release it is made for (its
-# version ends in +deb12 or +deb13), without changing this machine's own system. Everything happens
-# in throwaway roots, overlays in a private mount namespace whose writes go to memory, over a clean
+# version ends in ~debian12 or ~debian13), without changing this machine's own system. Its version
+# must sort above those the same source gives the older releases' packages and below the newer
+# ones', and take none of the forms of Debian's own updates and backports. Everything happens in
+# throwaway roots, overlays in a private mount namespace whose writes go to memory, over a clean
 # root of that release (scripts/_debian-roots.bash; only the tools this test uses added): the
 # player's machine, where a stand-in vintrel (version 0~dummy, one file) is installed, and over it
 # the package's root. There, that release's lintian runs to its end and finds neither error nor
@@ -107,10 +109,37 @@ end_part() {
 
 # The Debian release the package is made for, from its version.
 package_suite() {
-  local version
+  debian_package_suite "$(dpkg-deb --field "$1" Version)"
+}
+
+# check_version PACKAGE SUITE: the package has the version scripts/package.sh gives SUITE's, which
+# sorts above what the same source gives each older release and below what it gives each newer one:
+# so upgrading a machine to the next Debian release upgrades the game. Debian's own suffixes
+# (+debNuM, ~debNuM for stable updates, ~bpoN for backports) would claim an upload of Debian's.
+check_version() {
+  local version source_version other older=yes other_version
   version=$(dpkg-deb --field "$1" Version)
-  [[ $version =~ \+deb([0-9]+)$ ]] || { echo "$1 is made for no Debian release: version $version" >&2; return 2; }
-  debian_suite "${BASH_REMATCH[1]}"
+  # The source's version, which the binary package's Source field gives when its own differs.
+  source_version=$(dpkg-deb --field "$1" Source | sed -n 's/^.* (\(.*\))$/\1/p')
+  source_version=${source_version:-$version}
+  [[ $version == "$source_version$(debian_version_suffix "$2")" ]] ||
+    fail "version $version is not the one made for $2 from the source's $source_version"
+  [[ ! $version =~ (\+deb[0-9]+(u[0-9]+)?|~deb[0-9]+u[0-9]+|~bpo[0-9]+)([+.~]|$) ]] ||
+    fail "version $version takes the form of an update or a backport of Debian's own"
+  for other in "${debian_suites[@]}"; do
+    if [[ $other == "$2" ]]; then
+      older=
+      continue
+    fi
+    other_version=$source_version$(debian_version_suffix "$other")
+    if [[ -n $older ]]; then
+      dpkg --compare-versions "$other_version" lt "$version" ||
+        fail "version $version does not sort above $other_version, $other's, which is older"
+    else
+      dpkg --compare-versions "$version" lt "$other_version" ||
+        fail "version $version does not sort below $other_version, $other's, which is newer"
+    fi
+  done
 }
 
 main() {
@@ -123,8 +152,9 @@ main() {
   deb=$(readlink -f "$1")
   source_package=$(readlink -f "${2:-/dev/null}")
   suite=$(package_suite "$deb")
-  player_root=$(debian_root "$suite" player --variant=apt --include="$test_tools")
   make_scratch_folder package
+  check_version "$deb" "$suite"
+  player_root=$(debian_root "$suite" player --variant=apt --include="$test_tools")
   # Without a sound card OpenAL Soft plays through its silent back-end, as in the other tests.
   export ALSOFT_DRIVERS=null
   # xvfb-run's cookie lies in a /tmp the throwaway root need not share; the work folder it shares.
