@@ -11,8 +11,9 @@
 # a build of its own and its unit, display, audio and end-to-end tests, in a throwaway root over a
 # clean root of that release (scripts/run-tests-on-debian.sh). Extra arguments go to every ctest run.
 # Between the two passes, the Debian packages for Debian 12 and 13 (scripts/package.sh, with sbuild
-# in clean roots of each) are built and tested as a player installs them (tests/package/deb.sh), each
-# in a throwaway root of its own Debian release: this machine's own packages stay as they are. Then
+# in clean roots of each) are built and tested as a player installs them (tests/package/deb.sh, with
+# lintian on the source package and the build's .changes too), each in a throwaway root of its own
+# Debian release: this machine's own packages stay as they are. Then
 # the Windows build: cross-built (scripts/build-windows.sh) and tested under Wine
 # (tests/windows/wine.sh). And the release: made twice from clean clones of the commit, which must
 # give the same files bit for bit, the Windows libraries as well as the release
@@ -108,7 +109,7 @@ fi
 in_background release tests/release/rebuild.sh --libraries-from "${background_pids[windows-libraries]}" \
   "$windows_libraries" "${packages[@]}"
 for package in build-package/*/vintrel_*.deb; do
-  tests/package/deb.sh "$package" build-package/vintrel_*.dsc || status=$?
+  tests/package/deb.sh "$package" build-package/vintrel_*.dsc "${package%.deb}.changes" || status=$?
 done
 
 finish_background sanitizer-build || exit 1

@@ -5,23 +5,24 @@
 # Tests a Debian package of the game as a player meets it, on the Debian release it is made for (its
 # version ends in ~debian12 or ~debian13), without changing this machine's own system. Its version
 # must sort above those the same source gives the older releases' packages and below the newer
-# ones', and take none of the forms of Debian's own updates and backports. Everything happens in
-# throwaway roots, overlays in a private mount namespace whose writes go to memory, over a clean
-# root of that release (scripts/_debian-roots.bash; only the tools this test uses added): the
-# player's machine, where a stand-in vintrel (version 0~dummy, one file) is installed, and over it
-# the package's root. There, that release's lintian runs to its end and finds neither error nor
-# warning in the package, nor in the source package when one is given. Any vintrel purged first,
-# the package installed with apt-get has its files and a library the game's sound plays through;
-# its copyright file is machine-readable, holds the text of the game's licence and credits the
-# soundfont; the font is Debian's; its menu entry and
-# description pass their validators (strictly); and the menu entry's command shows the whole game on
-# a virtual 1920 x 1080 screen and ends with exit code 0 on Escape, started from / and from a folder
-# with an Assets folder of its own, which the game must not read; purged, nothing of it is left.
+# ones', and take none of the forms of Debian's own updates
+# and backports. Everything happens in throwaway roots, overlays in a private mount namespace whose
+# writes go to memory, over a clean root of that release (scripts/_debian-roots.bash; only the tools
+# this test uses added): the player's machine, where a stand-in vintrel (version 0~dummy, one file)
+# is installed, and over it the package's root. There, that release's lintian runs to its end and
+# finds neither error nor warning in the package, nor in the source package and the build's
+# .changes when given, and no pedantic note but those debian/ cannot help there (known_pedantic).
+# Any vintrel purged first, the package installed with apt-get has its files, and a library the
+# game's sound plays through; its copyright file is machine-readable, holds the text of the game's
+# licence and credits the soundfont; the font is Debian's; its menu entry and description pass
+# their validators (strictly); and the menu entry's command shows the whole game on a virtual
+# 1920 x 1080 screen and ends with exit code 0 on Escape, started from / and from a folder with an
+# Assets folder of its own, which the game must not read; purged, nothing of it is left.
 # With the package's root gone, the stand-in is still installed on the player's machine, the same
 # version, with its file; and this machine's dpkg database and dpkg's log are byte for byte what
 # they were.
-# Usage: deb.sh PACKAGE.deb [SOURCE.dsc], as root or with sudo -n working (sudo -v first): it never
-# asks midway.
+# Usage: deb.sh PACKAGE.deb [SOURCE.dsc] [BUILD.changes], as root or with sudo -n working (sudo -v
+# first): it never asks midway.
 # VINTREL_KEEP_TEST_FILES=1 keeps the test's files (screenshots, logs) and prints where they are.
 set -euo pipefail
 script=$(readlink -f "$0")
@@ -143,14 +144,25 @@ check_version() {
 }
 
 main() {
-  if [[ $# -lt 1 || $# -gt 2 || ! -f $1 || ( $# -eq 2 && ! -f ${2:-} ) ]]; then
-    echo "Usage: deb.sh PACKAGE.deb [SOURCE.dsc] (as root or with sudo -n working); no such files: $*" >&2
+  local file usable=yes
+  deb=${1:-} source_package=/dev/null changes=/dev/null
+  for file in "${@:2}"; do
+    case $file in
+      *.dsc) source_package=$(readlink -f "$file") ;;
+      *.changes) changes=$(readlink -f "$file") ;;
+      *) usable= ;;
+    esac
+  done
+  for file in "$@"; do
+    [[ -f $file ]] || usable=
+  done
+  if [[ $# -lt 1 || $# -gt 3 || $deb != *.deb || -z $usable ]]; then
+    echo "Usage: deb.sh PACKAGE.deb [SOURCE.dsc] [BUILD.changes] (as root or with sudo -n working); not $*" >&2
     exit 2
   fi
+  deb=$(readlink -f "$deb")
   become_root "$@"
   run_inside_xvfb 1920x1080 "$script" "$@"
-  deb=$(readlink -f "$1")
-  source_package=$(readlink -f "${2:-/dev/null}")
   suite=$(package_suite "$deb")
   make_scratch_folder package
   check_version "$deb" "$suite"
@@ -164,7 +176,7 @@ main() {
   make_stand_in
   machine_state > "$work/machine.before"
   run_part throwaway-roots unshare --mount --propagation private -- \
-    "$script" --in-namespace "$deb" "$source_package" "$player_root" "$work"
+    "$script" --in-namespace "$deb" "$source_package" "$changes" "$player_root" "$work"
   check_machine_unchanged
   finish
 }
@@ -220,14 +232,15 @@ test_in_package_root() {
   # The source package's folder first: the package's may lie inside it.
   [[ $source_package == /dev/null ]] || bind_into_root "$(dirname "$source_package")" ro
   bind_into_root "$(dirname "$deb")" ro
+  [[ $changes == /dev/null ]] || bind_into_root "$(dirname "$changes")" ro
   bind_into_root "$work"
   cp --dereference /etc/resolv.conf "$root/etc/resolv.conf"
-  run_part package-root chroot "$root" "$script" --in-package-root "$deb" "$source_package" "$work"
+  run_part package-root chroot "$root" "$script" --in-package-root "$deb" "$source_package" "$changes" "$work"
   umount --recursive "$root"
 }
 
 in_namespace() {
-  deb=$1 source_package=$2 player_root=$3 work=$4
+  deb=$1 source_package=$2 changes=$3 player_root=$4 work=$5
   layers=$work/layers root=$work/layers/root machine=$work/layers/machine/upper:$player_root
   mkdir "$layers"
   mount -t tmpfs -o mode=700 vintrel-layers "$layers"
@@ -344,17 +357,28 @@ check_purged() {
   done
 }
 
-# The package, and the source package when given, are to be lintian-clean as this Debian release's
-# lintian sees them: errors and warnings fail the test (what they cannot help is overridden in
-# debian/, with the reason). lintian's exit status is 0 when it ran and found nothing --fail-on
-# names, 2 when it found that (or could not read a package), 1 when it failed itself; a crash
-# gives others.
+# The pedantic notes unstable's lintian has on the source package, which one debian/ folder for
+# every release cannot heed (debian/control says why), each as lintian begins it.
+known_pedantic=(
+  'P: vintrel source: package-uses-old-debhelper-compat-version 13'
+  'P: vintrel source: redundant-priority-optional-field'
+  'P: vintrel source: redundant-rules-requires-root-no-field'
+)
+
+# The package, the source package and the .changes when given, are to be lintian-clean as this
+# Debian release's lintian sees them: errors and warnings fail the test (what they cannot help is
+# overridden in debian/, with the reason), and so do pedantic notes but the known ones. lintian's
+# exit status is 0 when it ran and found nothing --fail-on names, 2 when it found that (or could
+# not read a package), 1 when it failed itself; a crash gives others.
 check_lintian() {
-  local report status=0 packages=("$deb")
+  local report status=0 packages=("$deb") pedantic
   [[ $source_package == /dev/null ]] || packages+=("$source_package")
+  [[ $changes == /dev/null ]] || packages+=("$changes")
   # Its scratch files go into the work folder, which is removed: lintian leaves some behind.
-  report=$(TMPDIR=$work lintian --fail-on error,warning "${packages[@]}" 2>&1) || status=$?
+  report=$(TMPDIR=$work lintian --pedantic --fail-on error,warning "${packages[@]}" 2>&1) || status=$?
   report=$(grep -v '^running with root privileges' <<< "$report" || true)
+  pedantic=$(grep '^P:' <<< "$report" | grep -vF -f <(printf '%s\n' "${known_pedantic[@]}") || true)
+  [[ -z $pedantic ]] || fail "lintian has pedantic notes debian/ can help:"$'\n'"$pedantic"
   if [[ $status -ne 0 ]] && grep -q '^[EW]:' <<< "$report"; then
     fail "lintian reports errors or warnings:"$'\n'"$report"
   elif [[ $status -gt 128 ]]; then
@@ -367,7 +391,7 @@ check_lintian() {
 }
 
 in_package_root() {
-  deb=$1 source_package=$2 work=$3
+  deb=$1 source_package=$2 changes=$3 work=$4
   use_screen 1920x1080
   check_lintian
   purge_if_installed
