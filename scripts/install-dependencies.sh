@@ -22,8 +22,9 @@ for option in "$@"; do
   case $option in
     --test)
       # reuse checks the licence information of every file; diffoscope shows how two releases differ.
+      # bsdutils brings script, for the start-up tests' terminal: Essential on Debian 12 and 13 only.
       packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool bsdextrautils
-                 reuse diffoscope-minimal) ;;
+                 bsdutils reuse diffoscope-minimal) ;;
     --windows)
       # posix threads: the game's std::thread and std::mutex need them. dpkg-dev unpacks source packages,
       # icoutils makes and reads the icon, unzip and the X tools test the zip under Wine;

@@ -4,15 +4,17 @@
 
 # Builds Vintrel's Debian packages the way Debian's build daemons do: the source package from this
 # tree's tracked files (debian/ says how it builds), then, for each Debian release named (by default
-# bookworm and trixie, Debian 12 and 13), the binary packages with sbuild, in a clean root of that
-# release holding only what debian/control asks for. In build-package/:
+# bookworm, trixie and sid: Debian 12, 13 and unstable, whose package serves testing too), the binary
+# packages with sbuild, in a clean root of that release holding only what debian/control asks for.
+# In build-package/:
 #   vintrel_VERSION.dsc, vintrel_VERSION.tar.xz    the source package
-#   trixie/vintrel_VERSION~debian13_amd64.deb      the package for Debian 13, its .buildinfo,
-#                                                  .changes, debug symbols and build log
-#   bookworm/vintrel_VERSION~debian12_amd64.deb    the same for Debian 12
-# A release's package has the version of a binary-only upload with ~debianNUMBER appended: it sorts
-# below the plain version, and 12's below 13's, so that upgrading a machine from 12 to 13 upgrades
-# the game with it. Install one with:
+#   sid/vintrel_VERSION_amd64.deb                  the package for unstable and testing, its
+#                                                  .buildinfo, .changes, debug symbols and build log
+#   trixie/vintrel_VERSION~debian13_amd64.deb      the same for Debian 13,
+#   bookworm/vintrel_VERSION~debian12_amd64.deb    and for Debian 12
+# A stable release's package has the version of a binary-only upload with ~debianNUMBER appended:
+# it sorts below unstable's plain version, and 12's below 13's, so that upgrading a machine from 12
+# to 13, or to testing, upgrades the game with it. Install one with:
 #   sudo apt install ./build-package/trixie/vintrel_*.deb
 # The roots come from Debian's archive with mmdebstrap, once, and are kept in
 # ~/.cache/vintrel-roots/ (scripts/_debian-roots.bash); sbuild brings them up to date before each build.
@@ -72,7 +74,8 @@ suffix_entry() {
     "$(LC_ALL=C date -u -d "@$(scripts/changelog.sh epoch)" '+%a, %d %b %Y %H:%M:%S +0000')"
 }
 
-# build_binary SUITE: sbuild in unshare mode, as Debian's build daemons.
+# build_binary SUITE: sbuild in unshare mode, as Debian's build daemons; unstable's package has the
+# source's own version, and so no entry of its own.
 build_binary() {
   local suite=$1 suffix root log entry=()
   suffix=$(debian_version_suffix "$suite")

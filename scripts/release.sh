@@ -5,8 +5,9 @@
 # Makes the release of the checked-out commit in dist/, on Debian 12 or 13:
 #   vintrel-VERSION.tar.gz                   the source: the commit's tracked files
 #   vintrel_VERSION.dsc, vintrel_VERSION.tar.xz  the Debian source package, made from that tarball
-#   vintrel_VERSION~debian12_amd64.deb       the Debian packages built from it for Debian 12 and 13,
-#   vintrel_VERSION~debian13_amd64.deb       each with the .buildinfo that records how
+#   vintrel_VERSION~debian12_amd64.deb       the Debian packages built from it for Debian 12, 13
+#   vintrel_VERSION~debian13_amd64.deb       and unstable (testing too), each with the .buildinfo
+#   vintrel_VERSION_amd64.deb                that records how
 #   vintrel-VERSION-windows-x86_64.zip       the Windows zip, built from that tarball
 #   openal-soft_1.24.2.orig.tar.gz           OpenAL Soft's source, for the zip's OpenAL32.dll (LGPL),
 #   openal-soft-1.24.2-build-recipe.txt      and the files of ours that control its build
@@ -47,8 +48,9 @@ release_notes() {
 
 - \`$name.tar.gz\`: the source. \`scripts/play.sh\` in it builds and starts the game,
   \`scripts/release.sh\` rebuilds this release (the README tells more).
-- \`vintrel_$version~debian13_amd64.deb\` and \`vintrel_$version~debian12_amd64.deb\`: the packages for
-  Debian 13 and Debian 12 (\`sudo apt install ./vintrel_$version~debian13_amd64.deb\`), each with the
+- \`vintrel_${version}_amd64.deb\`, \`vintrel_$version~debian13_amd64.deb\` and
+  \`vintrel_$version~debian12_amd64.deb\`: the packages for Debian testing and unstable, Debian 13 and
+  Debian 12 (\`sudo apt install ./vintrel_$version~debian13_amd64.deb\`), each with the
   \`.buildinfo\` that records what it was built with.
 - \`vintrel_$version.dsc\` and \`vintrel_$version.tar.xz\`: the Debian source package.
 - \`$name-windows-x86_64.zip\`: the game for 64-bit Windows; unzip it and start \`vintrel.exe\`.

@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Tests a Debian package of the game as a player meets it, on the Debian release it is made for (its
-# version ends in ~debian12 or ~debian13), without changing this machine's own system. Its version
-# must sort above those the same source gives the older releases' packages and below the newer
-# ones', and take none of the forms of Debian's own updates
+# version ends in ~debian12 or ~debian13, or is the source's own for unstable), without changing
+# this machine's own system. Its version must sort above those the same source gives the older
+# releases' packages and below the newer ones', and take none of the forms of Debian's own updates
 # and backports. Everything happens in throwaway roots, overlays in a private mount namespace whose
 # writes go to memory, over a clean root of that release (scripts/_debian-roots.bash; only the tools
 # this test uses added): the player's machine, where a stand-in vintrel (version 0~dummy, one file)
