@@ -80,7 +80,13 @@ debian_root() {
     # Explicit returns: it runs in a command substitution, where set -e does not hold.
     mapfile -t sources < <(debian_sources "$suite")
     mapfile -t apt_options < <(debian_apt_options)
-    mmdebstrap --quiet "${apt_options[@]}" "${@:3}" "$suite" "$making" "${sources[@]}" >&2 || return
+    if ! mmdebstrap --quiet "${apt_options[@]}" "${@:3}" "$suite" "$making" "${sources[@]}" >&2; then
+      # Quiet, mmdebstrap does not say why apt failed: this is the likely reason on unstable.
+      [[ ${#apt_options[@]} -gt 0 ]] ||
+        echo "Was a Release file of $suite past its Valid-Until? This machine's apt refuses those" \
+          "(apt-config dump Acquire::Check-Valid-Until), and so do the roots'." >&2
+      return 1
+    fi
     mv "$making" "$root" || return
   fi
   echo "$root"
