@@ -5,12 +5,16 @@
 
 #include "presentation/Scene.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <benchmark/benchmark.h>
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/OpenGL.hpp>
+
+#include <stdexcept>
 
 // One game step of each effect at its steady state, and one draw of each. The updates need no display;
 // the draws need a GL context for the texture (run under xvfb-run on a machine without a screen).
@@ -27,7 +31,8 @@ struct Graphics
     {
         snowflake = makeTexture(24);
         spark = makeTexture(64);
-        canvas.create(1920, 1080);
+        if (!seam::resize(canvas, {1920, 1080}))
+            throw std::runtime_error("no 1920 x 1080 render texture");
         canvas.setView(Scene::designView({1920, 1080}));
         canvas.clear();
     }
@@ -36,9 +41,10 @@ struct Graphics
     static sf::Texture makeTexture(unsigned int size)
     {
         sf::Image image;
-        image.create(size, size, sf::Color::White);
+        seam::resize(image, {size, size}, sf::Color::White);
         sf::Texture texture;
-        texture.loadFromImage(image);
+        if (!texture.loadFromImage(image))
+            throw std::runtime_error("no texture for the particles");
         return texture;
     }
 

@@ -7,6 +7,8 @@
 #include "presentation/ParticleEffects.hpp"
 #include "world/Geometry.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <cmath>
 
 namespace
@@ -35,7 +37,7 @@ void CirclingSled::place()
     setPosition(CircleRadius * sf::Vector2f(std::cos(angle), std::sin(angle)));
     // Flying clockwise on screen (y points down): the heading is a quarter turn ahead of the radius.
     const float heading = angle + 1.5707964f;
-    setRotation(heading * DegreesPerRadian);
+    setRotation(seam::degrees(heading * DegreesPerRadian));
     velocity = EntitySled::TopSpeed * sf::Vector2f(std::cos(heading), std::sin(heading));
 }
 

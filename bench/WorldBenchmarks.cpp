@@ -34,7 +34,7 @@ public:
     , world(scene, sounds, application())
     {
         thor::setRandomSeed(30);
-        sled.isKeyPressed = [](sf::Keyboard::Key key) { return key == sf::Keyboard::W; };
+        sled.isKeyPressed = [](sf::Keyboard::Key key) { return key == sf::Keyboard::Key::W; };
         world.waveNumber = 29;
         step();
         // Five seconds for the snowmen to fill the air with sugar sticks.

@@ -17,6 +17,8 @@
 
 #include <thor/Random.hpp>
 
+#include <SfmlSeam.hpp>
+
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -27,6 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -123,9 +126,10 @@ int main(int argc, char** argv)
     if (vertices)
     {
         sf::Image image;
-        image.create(snowfall ? 24 : 64, snowfall ? 24 : 64, sf::Color::White);
+        seam::resize(image, {snowfall ? 24u : 64u, snowfall ? 24u : 64u}, sf::Color::White);
         texture.emplace();
-        texture->loadFromImage(image);
+        if (!texture->loadFromImage(image))
+            throw std::runtime_error("no texture for the particles");
         system.setTexture(*texture);
     }
     VertexBuildOnlyTarget target;

@@ -43,10 +43,10 @@ void Application::run()
 
 void Application::setupActions()
 {
-    actions["quit"] = thor::Action(sf::Event::Closed) || thor::Action(sf::Keyboard::Escape, thor::Action::PressOnce);
-    actions["rotate-l"] = thor::Action(sf::Keyboard::Left, thor::Action::Hold);
-    actions["rotate-r"] = thor::Action(sf::Keyboard::Right, thor::Action::Hold);
-    actions["cannon"] = thor::Action(sf::Keyboard::Up, thor::Action::Hold);
+    actions["quit"] = thor::Action(seam::EventType::Closed) || thor::Action(sf::Keyboard::Key::Escape, thor::Action::PressOnce);
+    actions["rotate-l"] = thor::Action(sf::Keyboard::Key::Left, thor::Action::Hold);
+    actions["rotate-r"] = thor::Action(sf::Keyboard::Key::Right, thor::Action::Hold);
+    actions["cannon"] = thor::Action(sf::Keyboard::Key::Up, thor::Action::Hold);
 
     // Actions are handled in the order of their names, so with both turning keys held Right wins.
     callbacks.connect("quit", std::bind(&sf::Window::close, &window));

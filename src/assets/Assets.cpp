@@ -47,7 +47,7 @@ void Assets::loadShader(ShaderId id, const std::string& fileName)
     // window, and that request reports it.
     try
     {
-        shaders.acquire(id, thor::Resources::fromFile<sf::Shader>("Assets/Shader/" + fileName, sf::Shader::Fragment));
+        shaders.acquire(id, thor::Resources::fromFile<sf::Shader>("Assets/Shader/" + fileName, sf::Shader::Type::Fragment));
     }
     catch (const thor::ResourceLoadingException&)
     {

@@ -40,6 +40,6 @@ void SoundPlayer::start(const sf::SoundBuffer& buffer)
 {
     // Every finished sound goes, wherever it stands: the audio device has only so many sources, and a
     // long music track at the front must not keep the effects behind it alive.
-    sounds.remove_if([](const sf::Sound& sound) { return sound.getStatus() == sf::Sound::Stopped; });
+    sounds.remove_if([](const sf::Sound& sound) { return sound.getStatus() == sf::Sound::Status::Stopped; });
     sounds.emplace_back(buffer).play();
 }

@@ -9,8 +9,11 @@
 #include "presentation/SpriteOrigin.hpp"
 #include "world/Geometry.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -44,41 +47,44 @@ constexpr int BlinkSpeed = 5;
 
 BriskoWheel::BriskoWheel(Application& application)
 : Entity(FullHealth, {0.f, 0.f}, 0.f)
+, gears{sf::Sprite(application.assets.textures[TextureId::MasterGear]),
+        sf::Sprite(application.assets.textures[TextureId::HalfGear]),
+        sf::Sprite(application.assets.textures[TextureId::HalfGear]),
+        sf::Sprite(application.assets.textures[TextureId::BriskoiGear])}
+, cannon(application.assets.textures[TextureId::Cannon])
+, hero(application.assets.textures[TextureId::BriskoAnimated])
+, treasure(application.assets.textures[TextureId::Treasure])
+, treasureOff(application.assets.textures[TextureId::TreasureOff])
+, bulbOn(application.assets.textures[TextureId::BulpOn])
+, bulbOff(application.assets.textures[TextureId::BulpOff])
 {
-    auto& textures = application.assets.textures;
-    setupGear(0, textures[TextureId::MasterGear], {0.f, 0.f}, 1.f);
-    setupGear(2, textures[TextureId::HalfGear], {95.f, -93.f}, 2.f);
-    setupGear(1, textures[TextureId::HalfGear], {-124.5f, -52.5f}, 2.f);
-    setupGear(3, textures[TextureId::BriskoiGear], {0.f, 67.5f}, 4.f / 3.f);
+    setupGear(0, {0.f, 0.f}, 1.f);
+    setupGear(2, {95.f, -93.f}, 2.f);
+    setupGear(1, {-124.5f, -52.5f}, 2.f);
+    setupGear(3, {0.f, 67.5f}, 4.f / 3.f);
 
-    cannon.setTexture(textures[TextureId::Cannon], false);
-    cannon.setOrigin(-CannonStart, cannon.getLocalBounds().height * 0.5f);
+    cannon.setOrigin({-CannonStart, seam::rectSize(cannon.getLocalBounds()).y * 0.5f});
 
-    treasureOff.setTexture(textures[TextureId::TreasureOff], false);
     setFlooredCentreOrigin(treasureOff);
-    treasure.setTexture(textures[TextureId::Treasure], false);
     setFlooredCentreOrigin(treasure);
 
     for (sf::Sprite* bulb : {&bulbOn, &bulbOff})
     {
-        bulb->setTexture(textures[bulb == &bulbOn ? TextureId::BulpOn : TextureId::BulpOff], false);
         setFlooredCentreOrigin(*bulb);
-        bulb->setRotation(-90.f);
+        bulb->setRotation(seam::degrees(-90.f));
     }
 
-    hero.setTexture(textures[TextureId::BriskoAnimated], false);
     setFlooredCentreOrigin(hero);
-    hero.setPosition(0.f, hero.getGlobalBounds().height * 0.5f + HeroTopBelowCentre);
+    hero.setPosition({0.f, seam::rectSize(hero.getGlobalBounds()).y * 0.5f + HeroTopBelowCentre});
     for (int frame = 0; frame < HeroFrameCount; ++frame)
-        heroAnimation.addFrame(1.f, {0, HeroFrameHeight * frame, HeroFrameWidth, HeroFrameHeight});
+        heroAnimation.addFrame(1.f, {{0, HeroFrameHeight * frame}, {HeroFrameWidth, HeroFrameHeight}});
 
     health = FullHealth;
     cannonCooldown = 0;
 }
 
-void BriskoWheel::setupGear(std::size_t index, const sf::Texture& texture, sf::Vector2f position, float factor)
+void BriskoWheel::setupGear(std::size_t index, sf::Vector2f position, float factor)
 {
-    gears[index].setTexture(texture, false);
     setFlooredCentreOrigin(gears[index]);
     gears[index].setPosition(position);
     gearFactors[index] = factor;
@@ -98,17 +104,17 @@ void BriskoWheel::turn(float seconds)
     if (rotationInput == 0.f)
         angularVelocity *= static_cast<float>(std::pow(static_cast<double>(CoastingRetainedPerSecond), seconds));
     angularVelocity = std::clamp(angularVelocity, -MaxAngularVelocity, MaxAngularVelocity);
-    rotate(seconds * angularVelocity);
+    rotate(seam::degrees(seconds * angularVelocity));
     rotationInput = 0.f;
 
     for (std::size_t index = 1; index < gears.size(); ++index)
-        gears[index].setRotation(getRotation() * gearFactors[index]);
+        gears[index].setRotation(seam::degrees(seam::asDegrees(getRotation()) * gearFactors[index]));
 }
 
 void BriskoWheel::animateHero()
 {
     // Brisko's picture faces left; he runs the way the wheel turns, so he turns round for clockwise.
-    hero.setScale(angularVelocity > 0.f ? -1.f : 1.f, 1.f);
+    hero.setScale({angularVelocity > 0.f ? -1.f : 1.f, 1.f});
 
     const float speed = std::abs(angularVelocity);
     idle = speed < IdleSpeed;
@@ -136,7 +142,7 @@ void BriskoWheel::blinkTreasure()
         blinkAlpha = 0;
         blinkRising = true;
     }
-    treasure.setColor(sf::Color(255, 255, 255, static_cast<sf::Uint8>(blinkAlpha)));
+    treasure.setColor(sf::Color(255, 255, 255, static_cast<std::uint8_t>(blinkAlpha)));
 }
 
 void BriskoWheel::draw(Scene& scene)
@@ -158,7 +164,7 @@ void BriskoWheel::drawBulbs(Scene& scene)
     {
         sf::RenderStates states = scene.renderStates();
         states.transform = getTransform();
-        states.transform.rotate(static_cast<float>(index) * BulbSpacing).translate(BulbCircleRadius, 0.f);
+        states.transform.rotate(seam::degrees(static_cast<float>(index) * BulbSpacing)).translate({BulbCircleRadius, 0.f});
         scene.window.draw(index < litBulbs() ? bulbOn : bulbOff, states);
     }
 }
@@ -176,6 +182,6 @@ const sf::Sprite& BriskoWheel::getTreasure() const { return treasure; }
 sf::Vector2f BriskoWheel::muzzlePosition() const
 {
     const float reach = getRadius() + MuzzleBeyondRim;
-    const float angle = getRotation() * RadiansPerDegree;
+    const float angle = seam::asDegrees(getRotation()) * RadiansPerDegree;
     return {reach * cosine(angle), reach * sine(angle)};
 }

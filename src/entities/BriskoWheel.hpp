@@ -48,7 +48,7 @@ public:
     float angularVelocity = 0.f;
 
 private:
-    void setupGear(std::size_t index, const sf::Texture& texture, sf::Vector2f position, float factor);
+    void setupGear(std::size_t index, sf::Vector2f position, float factor);
     void turn(float seconds);
     void animateHero();
     void blinkTreasure();

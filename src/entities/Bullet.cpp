@@ -9,6 +9,8 @@
 #include "world/Contacts.hpp"
 #include "world/Geometry.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <cmath>
 
 namespace
@@ -26,23 +28,18 @@ Bullet::Bullet(Application& application, World* owner, BulletKind bulletKind, fl
                float targetY)
 : Entity(1, {x, y}, 0.f)
 , kind(bulletKind)
+, sprite(application.assets.textures[kind == BulletKind::CannonBall ? TextureId::CannonBall : TextureId::SugarStick])
 , velocity(targetX - x, targetY - y)
 , world(owner)
 {
     const float distanceToTarget = length(velocity);
     if (kind == BulletKind::CannonBall)
-    {
-        sprite.setTexture(application.assets.textures[TextureId::CannonBall], false);
         velocity *= -CannonBallSpeed / distanceToTarget;
-    }
     else
-    {
-        sprite.setTexture(application.assets.textures[TextureId::SugarStick], false);
         velocity *= SugarStickSpeed / distanceToTarget;
-    }
     setFlooredCentreOrigin(sprite);
-    const sf::FloatRect bounds = sprite.getGlobalBounds();
-    radius = (bounds.width + bounds.height) * 0.25f;
+    const sf::Vector2f size = seam::rectSize(sprite.getGlobalBounds());
+    radius = (size.x + size.y) * 0.25f;
 }
 
 void Bullet::update(sf::Time dt)
@@ -51,13 +48,14 @@ void Bullet::update(sf::Time dt)
     setPosition(getPosition() + velocity * seconds);
     if (kind == BulletKind::CannonBall)
     {
-        rotate(seconds * CannonBallSpin);
+        rotate(seam::degrees(seconds * CannonBallSpin));
         applyCannonBallContacts(*world, *this);
     }
     else
     {
-        setRotation(static_cast<float>(std::atan2(static_cast<double>(velocity.y), static_cast<double>(velocity.x))) *
-                    DegreesPerRadian);
+        setRotation(seam::degrees(
+            static_cast<float>(std::atan2(static_cast<double>(velocity.y), static_cast<double>(velocity.x))) *
+            DegreesPerRadian));
         applySugarStickContacts(*world, *this);
     }
 }

@@ -11,6 +11,8 @@
 #include "world/Geometry.hpp"
 #include "world/World.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <cmath>
 
 EntitySled* EntitySled::current = nullptr;
@@ -37,10 +39,10 @@ constexpr float AudibleImpact = 1.f;
 EntitySled::EntitySled(float rotation, float x, float y, Application& application, World* owner)
 : Entity(100, {x, y}, rotation)
 , heading(rotation)
+, sprite(application.assets.textures[TextureId::Santa])
 , world(owner)
 , trailEmission(owner->scene.attachSledTrail(*this))
 {
-    sprite.setTexture(application.assets.textures[TextureId::Santa], false);
     setFlooredCentreOrigin(sprite);
     current = this;
 }
@@ -60,19 +62,19 @@ void EntitySled::update(sf::Time)
     bounceOffWheel(from, to);
     bounceOffBorders(to);
     setPosition(to);
-    setRotation(heading);
+    setRotation(seam::degrees(heading));
 
     chargeSledDanger(*world, *this);
     if (buildCooldown > 0)
         --buildCooldown;
-    if (isKeyPressed(sf::Keyboard::S) && buildCooldown == 0)
+    if (isKeyPressed(sf::Keyboard::Key::S) && buildCooldown == 0)
         buildSegmentUnderSled(*world, *this);
 }
 
 void EntitySled::steer()
 {
-    const float turn = (isKeyPressed(sf::Keyboard::D) ? TurnImpulse : 0.f) - (isKeyPressed(sf::Keyboard::A) ? TurnImpulse : 0.f);
-    const float thrust = isKeyPressed(sf::Keyboard::W) ? Thrust : 0.f;
+    const float turn = (isKeyPressed(sf::Keyboard::Key::D) ? TurnImpulse : 0.f) - (isKeyPressed(sf::Keyboard::Key::A) ? TurnImpulse : 0.f);
+    const float thrust = isKeyPressed(sf::Keyboard::Key::W) ? Thrust : 0.f;
     const float angle = heading * RadiansPerDegree;
     velocity = velocity * Damping + sf::Vector2f(cosine(angle) * thrust, sine(angle) * thrust);
     angularVelocity = angularVelocity * Damping + turn;

@@ -10,6 +10,8 @@
 #include "world/Geometry.hpp"
 #include "world/World.hpp"
 
+#include <SfmlSeam.hpp>
+
 namespace
 {
 
@@ -22,19 +24,19 @@ constexpr float WobbleAmplitude = 50.f;
 PowerUp::PowerUp(Application& application, World* owner, PowerUpKind powerUpKind, float x, float y)
 : Entity(1, {x, y}, 0.f)
 , kind(powerUpKind)
+, sprite(application.assets.textures[TextureId::PowerUpHealth])
 , world(owner)
 {
-    sprite.setTexture(application.assets.textures[TextureId::PowerUpHealth], false);
     setFlooredCentreOrigin(sprite);
-    const sf::FloatRect bounds = sprite.getGlobalBounds();
-    radius = (bounds.width + bounds.height) * 0.25f;
+    const sf::Vector2f size = seam::rectSize(sprite.getGlobalBounds());
+    radius = (size.x + size.y) * 0.25f;
 }
 
 void PowerUp::update(sf::Time)
 {
     // All power-ups swing in step with each other: the swing follows the world's clock, not their age.
     const float steps = static_cast<float>(static_cast<double>(world->stepCount));
-    setRotation(sine(steps / WobbleStepsPerRadian) * WobbleAmplitude);
+    setRotation(seam::degrees(sine(steps / WobbleStepsPerRadian) * WobbleAmplitude));
     applyPowerUpPickup(*world, *this);
 }
 

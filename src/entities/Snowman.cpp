@@ -15,6 +15,8 @@
 
 #include <thor/FrameAnimation.hpp>
 
+#include <SfmlSeam.hpp>
+
 int Snowman::liveCount = 0;
 
 namespace
@@ -39,39 +41,38 @@ constexpr float TurnLimit = DesignHeight * 0.5f - 20.f;
 Snowman::Snowman(Application& application, World* owner, bool onLeftSide, float x, float y)
 : Entity(1, {x, y}, 0.f)
 , speed(SnowmanSpeedDistribution())
+, body(application.assets.textures[TextureId::Snowman])
+, arm(application.assets.textures[TextureId::SnowmanArm])
 , leftSide(onLeftSide)
 , world(owner)
 {
-    auto& textures = application.assets.textures;
-    body.setTexture(textures[TextureId::Snowman], false);
     setFlooredCentreOrigin(body);
 
     thor::FrameAnimation walk;
     for (int frame = 0; frame < WalkFrameCount; ++frame)
-        walk.addFrame(1.f, {0, WalkFrameHeight * frame, WalkFrameWidth, WalkFrameHeight});
+        walk.addFrame(1.f, {{0, WalkFrameHeight * frame}, {WalkFrameWidth, WalkFrameHeight}});
     animator.addAnimation(WalkAnimation, walk, SnowmanAnimationDuration);
     animator.playAnimation(WalkAnimation, true);
     // A first tiny step shows frame 0 instead of the whole strip.
     animator.update(sf::microseconds(1));
     animator.animate(body);
 
-    const sf::FloatRect frame = body.getGlobalBounds();
+    const sf::Vector2f frame = seam::rectSize(body.getGlobalBounds());
     setFlooredCentreOrigin(body);
-    arm.setTexture(textures[TextureId::SnowmanArm], false);
     arm.setOrigin(ShoulderPivot);
     // The shoulder sits a quarter of the way in from the front side, 25 px above the middle.
     if (leftSide)
     {
-        arm.setScale(-1.f, 1.f);
-        body.setScale(-1.f, 1.f);
-        arm.setPosition(ShoulderPivot.x - frame.width * 0.5f, 125.f - frame.height * 0.5f);
+        arm.setScale({-1.f, 1.f});
+        body.setScale({-1.f, 1.f});
+        arm.setPosition({ShoulderPivot.x - frame.x * 0.5f, 125.f - frame.y * 0.5f});
     }
     else
-        arm.setPosition(frame.width * 0.5f - ShoulderPivot.x, 125.f - frame.height * 0.5f);
+        arm.setPosition({frame.x * 0.5f - ShoulderPivot.x, 125.f - frame.y * 0.5f});
 
     ++liveCount;
     health = 3;
-    radius = (frame.width + frame.height) * 0.25f;
+    radius = (frame.x + frame.y) * 0.25f;
 }
 
 Snowman::~Snowman() { --liveCount; }
@@ -96,7 +97,7 @@ float Snowman::swingArm(sf::Time dt)
     swingTime += dt * 2.f;
     // Pointing at the wheel is 180 degrees: the right-side picture faces left.
     const float angle = sine(swingTime.asSeconds()) * SwingAmplitude + 180.f;
-    arm.setRotation(angle);
+    arm.setRotation(seam::degrees(angle));
     return angle;
 }
 

@@ -16,6 +16,8 @@
 #include <thor/ScaleAffector.hpp>
 #include <thor/UniversalEmitter.hpp>
 
+#include <SfmlSeam.hpp>
+
 #include <SFML/Graphics/Transformable.hpp>
 
 namespace
@@ -64,7 +66,7 @@ thor::Connection setUpSledTrail(thor::ParticleSystem& trail, const sf::Transform
     thor::UniversalEmitter emitter;
     emitter.setEmissionRate(TrailRate);
     emitter.setParticlePosition([&sled, scatter = thor::Distributions::circle({0.f, 0.f}, TrailScatter)] {
-        const float heading = sled.getRotation() * RadiansPerDegree;
+        const float heading = seam::asDegrees(sled.getRotation()) * RadiansPerDegree;
         return sled.getPosition() + scatter() - TrailDistanceBehind * sf::Vector2f(cosine(heading), sine(heading));
     });
     // A sled at rest leaves sparks that die at once.

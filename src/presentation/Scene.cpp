@@ -9,6 +9,8 @@
 #include "presentation/ParticleEffects.hpp"
 #include "presentation/SpriteOrigin.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Sprite.hpp>
@@ -20,7 +22,7 @@ namespace
 {
 
 /// The fullscreen mode asked for; the display may give another one.
-const sf::VideoMode RequestedMode(1920, 1080, 32);
+const sf::VideoMode RequestedMode = seam::videoMode({1920, 1080});
 
 } // namespace
 
@@ -52,8 +54,8 @@ sf::View Scene::designView(sf::Vector2u windowSize)
     // Scaled by the window's real size, not the requested mode: on a display that cannot give
     // 1920 × 1080 the whole design area still shows, with bands where the aspect ratio differs.
     const float factor = std::max(DesignHeight / size.y, DesignWidth / size.x);
-    sf::View view(sf::FloatRect(0.f, 0.f, size.x, size.y));
-    view.setCenter(0.f, 0.f);
+    sf::View view(sf::FloatRect({0.f, 0.f}, size));
+    view.setCenter({0.f, 0.f});
     view.setSize(size * factor);
     return view;
 }
@@ -82,7 +84,6 @@ void Scene::drawBackground(const sf::Texture& texture)
 
 void Scene::createWindow()
 {
-    const sf::ContextSettings settings(0, 0, 4, 1, 1);
-    window.create(RequestedMode, "Vintrel", sf::Style::Fullscreen | sf::Style::Close, settings);
+    seam::openFullscreen(window, RequestedMode, "Vintrel", 4);
     window.setView(designView(window.getSize()));
 }

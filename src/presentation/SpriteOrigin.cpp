@@ -3,12 +3,14 @@
 
 #include "presentation/SpriteOrigin.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <SFML/Graphics/Sprite.hpp>
 
 #include <cmath>
 
 void setFlooredCentreOrigin(sf::Sprite& sprite)
 {
-    const sf::FloatRect bounds = sprite.getLocalBounds();
-    sprite.setOrigin(std::floor(bounds.width * 0.5f), std::floor(bounds.height * 0.5f));
+    const sf::Vector2f size = seam::rectSize(sprite.getLocalBounds());
+    sprite.setOrigin({std::floor(size.x * 0.5f), std::floor(size.y * 0.5f)});
 }

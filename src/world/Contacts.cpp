@@ -11,6 +11,8 @@
 #include "world/Geometry.hpp"
 #include "world/World.hpp"
 
+#include <cstdint>
+
 namespace
 {
 

@@ -9,6 +9,8 @@
 #include "world/Geometry.hpp"
 #include "world/World.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <cmath>
 
 namespace
@@ -24,14 +26,13 @@ constexpr float SectorAngle = 22.5f;
 } // namespace
 
 SegmentRing::SegmentRing(Application& application, const World* owner)
-: world(owner)
+: sprites{sf::Sprite(application.assets.textures[TextureId::Segment0]),
+          sf::Sprite(application.assets.textures[TextureId::Segment1]),
+          sf::Sprite(application.assets.textures[TextureId::Segment2])}
+, world(owner)
 {
-    const TextureId textures[RingCount] = {TextureId::Segment0, TextureId::Segment1, TextureId::Segment2};
-    for (int ring = 0; ring < RingCount; ++ring)
-    {
-        sprites[ring].setTexture(application.assets.textures[textures[ring]], false);
-        setFlooredCentreOrigin(sprites[ring]);
-    }
+    for (sf::Sprite& sprite : sprites)
+        setFlooredCentreOrigin(sprite);
 }
 
 std::optional<SegmentCell> SegmentRing::hitTest(sf::Vector2f point) const
@@ -77,9 +78,9 @@ void SegmentRing::draw(Scene& scene) const
                 continue;
             // Centred on the middle of its sector, its picture's x axis along the ring.
             sf::RenderStates states = scene.renderStates();
-            states.transform.rotate((static_cast<float>(sector) + 0.5f) * 360.f * 0.0625f + rotation)
-                .translate(radius, 0.f)
-                .rotate(90.f);
+            states.transform.rotate(seam::degrees((static_cast<float>(sector) + 0.5f) * 360.f * 0.0625f + rotation))
+                .translate({radius, 0.f})
+                .rotate(seam::degrees(90.f));
             scene.window.draw(sprites[ring], states);
         }
     }
@@ -90,4 +91,4 @@ std::size_t SegmentRing::indexOf(SegmentCell cell)
     return static_cast<std::size_t>(cell.ring * SectorCount + cell.sector);
 }
 
-float SegmentRing::wheelRotation() const { return world->wheel.getRotation(); }
+float SegmentRing::wheelRotation() const { return seam::asDegrees(world->wheel.getRotation()); }

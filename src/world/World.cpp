@@ -3,11 +3,14 @@
 
 #include "world/World.hpp"
 
+#include "app/Application.hpp"
 #include "audio/SoundPlayer.hpp"
 #include "entities/Bullet.hpp"
 #include "entities/EntitySled.hpp"
 #include "presentation/DesignArea.hpp"
 #include "presentation/Scene.hpp"
+
+#include <SfmlSeam.hpp>
 
 namespace
 {
@@ -30,6 +33,13 @@ World::World(Scene& gameScene, SoundPlayer& sounds, Application& app)
 , application(app)
 , wheel(app)
 , segmentRing(app, this)
+, waveText(seam::makeText(app.assets.fonts[FontId::Wonderland]))
+, progressGreen(app.assets.textures[TextureId::ProgressGreen])
+, progressRed(app.assets.textures[TextureId::ProgressRed])
+, gameOverText(seam::makeText(app.assets.fonts[FontId::Wonderland]))
+, nextWaveText(seam::makeText(app.assets.fonts[FontId::Wonderland]))
+, maskBottom(app.assets.textures[TextureId::Black])
+, maskTop(app.assets.textures[TextureId::Black])
 {
     addEntity(std::make_unique<EntitySled>(SledStartHeading, SledStart.x, SledStart.y, application, this));
     setUpDisplay();

@@ -38,31 +38,19 @@ constexpr float BannerY = -400.f;
 
 void World::setUpDisplay()
 {
-    const sf::Font& font = application.assets.fonts[FontId::Wonderland];
-    auto& textures = application.assets.textures;
-
-    waveText.setFont(font);
     waveText.setPosition(WaveTextPosition);
     waveText.setCharacterSize(WaveTextSize);
 
-    progressGreen.setTexture(textures[TextureId::ProgressGreen], false);
-    progressRed.setTexture(textures[TextureId::ProgressRed], false);
-
     for (sf::Sprite* mask : {&maskBottom, &maskTop})
-    {
-        mask->setTexture(textures[TextureId::Black], false);
         setFlooredCentreOrigin(*mask);
-    }
-    maskBottom.setPosition(0.f, MaskOffset);
-    maskTop.setPosition(0.f, -MaskOffset);
+    maskBottom.setPosition({0.f, MaskOffset});
+    maskTop.setPosition({0.f, -MaskOffset});
 
-    gameOverText.setFont(font);
     gameOverText.setPosition(GameOverTextPosition);
     gameOverText.setCharacterSize(GameOverTextSize);
     gameOverText.setString("Dream Over");
 
-    nextWaveText.setFont(font);
-    nextWaveText.setPosition(0.f, 0.f);
+    nextWaveText.setPosition({0.f, 0.f});
     nextWaveText.setCharacterSize(BannerTextSize);
     nextWaveText.setString("Next Wave ...");
 }
@@ -102,9 +90,9 @@ void World::refreshWaveDisplay()
     waveText.setString(label);
 
     const float progress = static_cast<float>(stepCount - waveStartStep) / static_cast<float>(WaveLengthSteps);
-    progressRed.setScale(BarLength, 1.f);
+    progressRed.setScale({BarLength, 1.f});
     progressRed.setPosition(BarPosition);
-    progressGreen.setScale(progress * BarLength, 1.f);
+    progressGreen.setScale({progress * BarLength, 1.f});
     progressGreen.setPosition(BarPosition);
 }
 
@@ -115,6 +103,6 @@ void World::moveNextWaveBanner()
     if (waveNumber != 1)
     {
         const float stepsRun = static_cast<float>(BannerSteps - nextWaveCountdown);
-        nextWaveText.setPosition(BannerStartX - stepsRun * BannerTravel / static_cast<float>(BannerSteps), BannerY);
+        nextWaveText.setPosition({BannerStartX - stepsRun * BannerTravel / static_cast<float>(BannerSteps), BannerY});
     }
 }

@@ -7,14 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace
 {
 
 struct Pass
 {
-    sf::Int64 accumulatedMicroseconds;
+    std::int64_t accumulatedMicroseconds;
     int expectedSteps;
-    sf::Int64 expectedCarryMicroseconds;
+    std::int64_t expectedCarryMicroseconds;
 };
 
 class StepAccumulatorPass : public ::testing::TestWithParam<Pass>

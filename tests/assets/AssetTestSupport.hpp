@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -51,11 +52,11 @@ auto operator<<(std::ostream& out, const Param& param) -> decltype(param.file, o
 /// A whole sound file, decoded; samples are interleaved by channel.
 struct DecodedSound
 {
-    std::vector<sf::Int16> samples;
+    std::vector<std::int16_t> samples;
     unsigned int channels = 0;
     unsigned int sampleRate = 0;
     /// What the file's header announces, to tell a truncated stream from a short sound.
-    sf::Uint64 announcedSamples = 0;
+    std::uint64_t announcedSamples = 0;
 
     double seconds() const { return static_cast<double>(samples.size()) / channels / sampleRate; }
 };
@@ -71,18 +72,18 @@ inline bool decode(const std::string& path, DecodedSound& sound)
     sound.sampleRate = file.getSampleRate();
     sound.announcedSamples = file.getSampleCount();
     sound.samples.clear();
-    std::vector<sf::Int16> chunk(8192 * sound.channels);
-    while (const sf::Uint64 read = file.read(chunk.data(), chunk.size()))
+    std::vector<std::int16_t> chunk(8192 * sound.channels);
+    while (const std::uint64_t read = file.read(chunk.data(), chunk.size()))
         sound.samples.insert(sound.samples.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(read));
     return true;
 }
 
 /// Root mean square of samples [first, last) in dB relative to full scale; minus infinity for none
 /// or digital silence.
-inline double rmsDbfs(const sf::Int16* first, const sf::Int16* last)
+inline double rmsDbfs(const std::int16_t* first, const std::int16_t* last)
 {
     double sum = 0.0;
-    for (const sf::Int16* sample = first; sample != last; ++sample)
+    for (const std::int16_t* sample = first; sample != last; ++sample)
         sum += static_cast<double>(*sample) * *sample;
     if (sum == 0.0)
         return -std::numeric_limits<double>::infinity();

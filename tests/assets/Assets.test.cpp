@@ -8,6 +8,8 @@
 
 #include "assets/Assets.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Shader.hpp>
@@ -71,9 +73,12 @@ bool loads(const CatalogueFile& entry)
     case Kind::Texture:
         return sf::Texture().loadFromFile(path);
     case Kind::Font:
-        return sf::Font().loadFromFile(path);
+    {
+        sf::Font font;
+        return seam::loadFont(font, path);
+    }
     case Kind::Shader:
-        return sf::Shader().loadFromFile(path, sf::Shader::Fragment);
+        return sf::Shader().loadFromFile(path, sf::Shader::Type::Fragment);
     }
     return false;
 }
@@ -178,7 +183,7 @@ TEST(Picture, BlackCoversTheScreenInOpaqueBlack)
     EXPECT_GE(size.y, 1080u);
     for (unsigned int y = 0; y < size.y; ++y)
         for (unsigned int x = 0; x < size.x; ++x)
-            if (image.getPixel(x, y) != sf::Color::Black)
+            if (seam::pixelAt(image, x, y) != sf::Color::Black)
                 FAIL() << "pixel (" << x << ", " << y << ") is not opaque black";
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -34,7 +35,7 @@ std::vector<Stretch> soundingStretches(const DecodedSound& sound)
     std::vector<Stretch> stretches;
     for (std::size_t first = 0; first + window <= sound.samples.size(); first += window)
     {
-        const sf::Int16* begin = sound.samples.data() + first;
+        const std::int16_t* begin = sound.samples.data() + first;
         if (rmsDbfs(begin, begin + window) < -50.0)
             continue;
         const double start = static_cast<double>(first / window) * windowSeconds;

@@ -5,6 +5,8 @@
 
 #include "entities/BriskoWheel.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -52,7 +54,7 @@ TEST_F(BriskoWheelTest, ReleasedWheelCoastsAndBriskoStopsInThe49thStep)
     EXPECT_GE(wheel.angularVelocity, 5.f);
     steps(1, 0.f);
     EXPECT_TRUE(wheel.isIdle());
-    EXPECT_EQ(wheel.getHero().getTextureRect(), sf::IntRect(0, 0, 326, 116)) << "standing frame";
+    EXPECT_EQ(wheel.getHero().getTextureRect(), sf::IntRect({0, 0}, {326, 116})) << "standing frame";
 }
 
 TEST_F(BriskoWheelTest, BriskoRunsTheWayTheWheelTurnsAndIsMirroredOnlyForClockwise)
@@ -71,7 +73,7 @@ TEST_F(BriskoWheelTest, BriskoRunsTheWayTheWheelTurnsAndIsMirroredOnlyForClockwi
 
     wheel.angularVelocity = 100.f;
     steps(1, 0.f);
-    const int frameTop = wheel.getHero().getTextureRect().top;
+    const int frameTop = seam::rectPosition(wheel.getHero().getTextureRect()).y;
     EXPECT_GE(frameTop, 116) << "running shows one of the frames 1 to 4";
     EXPECT_LE(frameTop, 4 * 116);
 }
@@ -93,7 +95,7 @@ TEST_F(BriskoWheelTest, LitBulbsFollowHealthWithinZeroToTen)
 TEST_F(BriskoWheelTest, MuzzleLiesAtTheCannonMouthAlongTheWheelAngle)
 {
     EXPECT_EQ(wheel.muzzlePosition(), sf::Vector2f(365.5f, 0.f));
-    wheel.setRotation(90.f);
+    wheel.setRotation(seam::degrees(90.f));
     EXPECT_NEAR(wheel.muzzlePosition().x, 0.f, Tolerance);
     EXPECT_NEAR(wheel.muzzlePosition().y, 365.5f, Tolerance);
 }

@@ -6,6 +6,8 @@
 #include "entities/Bullet.hpp"
 #include "world/Geometry.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,7 +42,7 @@ TEST(Bullet, CannonBallFlysOutwardsFromTheMuzzleAndSpins)
     ball.update(TimeStep);
     EXPECT_NEAR(ball.getPosition().x, 365.5f + 200.f * TimeStep.asSeconds(), Tolerance);
     EXPECT_NEAR(ball.getPosition().y, 0.f, Tolerance);
-    EXPECT_NEAR(ball.getRotation(), 200.f * TimeStep.asSeconds(), Tolerance);
+    EXPECT_NEAR(seam::asDegrees(ball.getRotation()), 200.f * TimeStep.asSeconds(), Tolerance);
 }
 
 TEST(Bullet, SugarStickPointsAlongItsFlight)
@@ -49,7 +51,7 @@ TEST(Bullet, SugarStickPointsAlongItsFlight)
     Bullet& stick = stage.add(std::make_unique<Bullet>(stage.application(), &stage.world, BulletKind::SugarStick,
                                                         -800.f, -100.f, -700.f, 0.f));
     stick.update(TimeStep);
-    EXPECT_NEAR(stick.getRotation(), 45.f, Tolerance);
+    EXPECT_NEAR(seam::asDegrees(stick.getRotation()), 45.f, Tolerance);
     EXPECT_NEAR(stick.getPosition().x, -800.f + 120.f * TimeStep.asSeconds() / std::sqrt(2.f), Tolerance);
 }
 

@@ -58,7 +58,7 @@ TEST_P(DamageModel, ContactChangesOnlyHealthAndPlaysItsSound)
 {
     GameStage stage;
     const ContactCase contact = GetParam();
-    stage.sled().setPosition(0.f, -400.f);
+    stage.sled().setPosition({0.f, -400.f});
     contact.arrange(stage);
 
     updateEntities(stage);
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContactCase{"DangerZoneLossLandingOnTwoPlacesNone",
                     [](GameStage& stage) {
                         stage.world.wheel.health = 3;
-                        stage.sled().setPosition(0.f, 200.f);
+                        stage.sled().setPosition({0.f, 200.f});
                         stage.sled().dangerSteps = 599;
                     },
                     2, 0, 0, 0},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                     10, 0, 2, 0},
         ContactCase{"CannonBallsNeverHitEachOtherNorTheSled",
                     [](GameStage& stage) {
-                        stage.sled().setPosition(600.f, 10.f);
+                        stage.sled().setPosition({600.f, 10.f});
                         addBullet(stage, BulletKind::CannonBall, {600.f, 0.f}, {0.f, 0.f});
                         addBullet(stage, BulletKind::CannonBall, {600.f, 5.f}, {0.f, 5.f});
                     },
@@ -162,7 +162,7 @@ TEST(DamageModelSled, AtTheExactCentreItNeitherBouncesNorBreaks)
     GameStage stage;
     EntitySled& sled = stage.sled();
     // Damped to (-0.96, 0), this step ends exactly on the centre, moving inwards.
-    sled.setPosition(0.96f, 0.f);
+    sled.setPosition({0.96f, 0.f});
     sled.velocity = {-1.f, 0.f};
 
     sled.update(TimeStep);

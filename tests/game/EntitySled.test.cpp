@@ -47,17 +47,17 @@ TEST_F(EntitySledTest, HeldKeysApproachTopSpeedAndTopTurningRate)
     EXPECT_EQ(EntitySled::current, &sled);
     placeAt({-740.f, -400.f}, {0.f, 0.f}); // room to speed up before the right border
     sled.heading = 0.f;
-    hold({sf::Keyboard::W});
+    hold({sf::Keyboard::Key::W});
     fly(1);
     EXPECT_NEAR(sled.velocity.x, 0.3f, 1e-6f);
     fly(170);
     EXPECT_NEAR(length(sled.velocity), 7.5f, 0.01f);
 
-    hold({sf::Keyboard::D});
+    hold({sf::Keyboard::Key::D});
     fly(300);
     EXPECT_NEAR(sled.angularVelocity, 5.f, 1e-3f);
     EXPECT_GT(sled.heading, 360.f) << "the heading is never wrapped";
-    hold({sf::Keyboard::A});
+    hold({sf::Keyboard::Key::A});
     fly(300);
     EXPECT_NEAR(sled.angularVelocity, -5.f, 1e-3f);
 }
@@ -143,7 +143,7 @@ TEST_P(EntitySledAgainstTheBorders, KeysHeldForMinutesNeverTakeTheSledOut)
     EXPECT_LT(stage.sounds.count(SoundId::SledBounce), 20);
 
     // Still flying and building: over the ring band, S builds a tile.
-    hold({sf::Keyboard::S});
+    hold({sf::Keyboard::Key::S});
     placeAt({0.f, -400.f}, {0.f, 0.f});
     sled.buildCooldown = 0;
     stage.step();
@@ -153,16 +153,16 @@ TEST_P(EntitySledAgainstTheBorders, KeysHeldForMinutesNeverTakeTheSledOut)
 INSTANTIATE_TEST_SUITE_P(
     HeldKeys, EntitySledAgainstTheBorders,
     // Circling, the sled turns on a circle of about 86 px, so those flights start near a border.
-    ::testing::Values(OutwardFlight{"UpIntoTheTop", {0.f, -400.f}, -90.f, {sf::Keyboard::W}},
-                      OutwardFlight{"RightIntoTheSide", {0.f, -400.f}, 0.f, {sf::Keyboard::W}},
-                      OutwardFlight{"DownIntoTheBottom", {600.f, 0.f}, 90.f, {sf::Keyboard::W}},
-                      OutwardFlight{"LeftIntoTheSide", {0.f, -400.f}, 180.f, {sf::Keyboard::W}},
-                      OutwardFlight{"IntoTheTopRightCorner", {0.f, -400.f}, -45.f, {sf::Keyboard::W}},
-                      OutwardFlight{"IntoTheBottomLeftCorner", {-600.f, 0.f}, 135.f, {sf::Keyboard::W}},
-                      OutwardFlight{"CirclingAnticlockwiseAtTheTop", {0.f, -480.f}, -90.f, {sf::Keyboard::W, sf::Keyboard::A}},
-                      OutwardFlight{"CirclingAnticlockwiseAtTheRight", {700.f, -300.f}, 0.f, {sf::Keyboard::W, sf::Keyboard::A}},
-                      OutwardFlight{"CirclingClockwiseAtTheTop", {0.f, -480.f}, -90.f, {sf::Keyboard::W, sf::Keyboard::D}},
-                      OutwardFlight{"CirclingClockwiseAtTheLeft", {-700.f, -300.f}, 180.f, {sf::Keyboard::W, sf::Keyboard::D}}),
+    ::testing::Values(OutwardFlight{"UpIntoTheTop", {0.f, -400.f}, -90.f, {sf::Keyboard::Key::W}},
+                      OutwardFlight{"RightIntoTheSide", {0.f, -400.f}, 0.f, {sf::Keyboard::Key::W}},
+                      OutwardFlight{"DownIntoTheBottom", {600.f, 0.f}, 90.f, {sf::Keyboard::Key::W}},
+                      OutwardFlight{"LeftIntoTheSide", {0.f, -400.f}, 180.f, {sf::Keyboard::Key::W}},
+                      OutwardFlight{"IntoTheTopRightCorner", {0.f, -400.f}, -45.f, {sf::Keyboard::Key::W}},
+                      OutwardFlight{"IntoTheBottomLeftCorner", {-600.f, 0.f}, 135.f, {sf::Keyboard::Key::W}},
+                      OutwardFlight{"CirclingAnticlockwiseAtTheTop", {0.f, -480.f}, -90.f, {sf::Keyboard::Key::W, sf::Keyboard::Key::A}},
+                      OutwardFlight{"CirclingAnticlockwiseAtTheRight", {700.f, -300.f}, 0.f, {sf::Keyboard::Key::W, sf::Keyboard::Key::A}},
+                      OutwardFlight{"CirclingClockwiseAtTheTop", {0.f, -480.f}, -90.f, {sf::Keyboard::Key::W, sf::Keyboard::Key::D}},
+                      OutwardFlight{"CirclingClockwiseAtTheLeft", {-700.f, -300.f}, 180.f, {sf::Keyboard::Key::W, sf::Keyboard::Key::D}}),
     CaseName());
 
 TEST_F(EntitySledTest, SafeOnTheCentreLineInDangerJustBelowIt)
@@ -217,7 +217,7 @@ TEST_F(EntitySledTest, AlarmFollowsTheWorldsStepCountAndDamageComesEvery600Dange
 
 TEST_F(EntitySledTest, BuildsOnlyOverTheRingBandAndThenWaits60Steps)
 {
-    hold({sf::Keyboard::S});
+    hold({sf::Keyboard::Key::S});
     placeAt({0.f, -500.f}, {0.f, 0.f});
     fly(1);
     EXPECT_EQ(sled.buildCooldown, 0) << "outside the band nothing is built and no cooldown starts";

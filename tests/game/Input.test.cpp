@@ -6,6 +6,8 @@
 
 #include "entities/Bullet.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,16 +97,13 @@ TEST_F(Input, HeldUpFiresAtOnceAndThenEvery25Steps)
 
 TEST_F(Input, WithoutFocusHeldKeysDoNothingUntilTheFocusComesBack)
 {
-    sf::Event focus{};
-    focus.type = sf::Event::LostFocus;
-    app.actions.pushEvent(focus);
+    app.actions.pushEvent(seam::plainEvent(seam::EventType::LostFocus));
     {
         HeldKeys keys("Right");
         app.actions.invokeCallbacks(app.callbacks, &app.window);
         EXPECT_EQ(app.world.wheel.rotationInput, 0.f);
 
-        focus.type = sf::Event::GainedFocus;
-        app.actions.pushEvent(focus);
+        app.actions.pushEvent(seam::plainEvent(seam::EventType::GainedFocus));
         app.actions.invokeCallbacks(app.callbacks, &app.window);
         EXPECT_EQ(app.world.wheel.rotationInput, 160.f);
     }
@@ -117,19 +116,16 @@ TEST(InputWithoutFocus, CloseRequestStillQuits)
     // An action map of its own, wired like the game's "quit", so that the shared window stays open.
     thor::ActionMap<std::string> actions;
     thor::ActionMap<std::string>::CallbackSystem callbacks;
-    actions["quit"] = thor::Action(sf::Event::Closed) || thor::Action(sf::Keyboard::Escape, thor::Action::PressOnce);
-    actions["rotate-r"] = thor::Action(sf::Keyboard::Right, thor::Action::Hold);
+    actions["quit"] = thor::Action(seam::EventType::Closed) || thor::Action(sf::Keyboard::Key::Escape, thor::Action::PressOnce);
+    actions["rotate-r"] = thor::Action(sf::Keyboard::Key::Right, thor::Action::Hold);
     int quits = 0;
     int turns = 0;
     callbacks.connect0("quit", [&quits] { ++quits; });
     callbacks.connect0("rotate-r", [&turns] { ++turns; });
 
     HeldKeys keys("Right");
-    sf::Event event{};
-    event.type = sf::Event::LostFocus;
-    actions.pushEvent(event);
-    event.type = sf::Event::Closed;
-    actions.pushEvent(event);
+    actions.pushEvent(seam::plainEvent(seam::EventType::LostFocus));
+    actions.pushEvent(seam::plainEvent(seam::EventType::Closed));
     actions.invokeCallbacks(callbacks, nullptr);
 
     EXPECT_EQ(quits, 1);

@@ -6,7 +6,11 @@
 #include "entities/EntitySled.hpp"
 #include "entities/PowerUp.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace
 {
@@ -32,7 +36,7 @@ TEST_P(PowerUpPickup, SledWithinReachRepairsTheWheelToFull)
 {
     GameStage stage;
     const PickupCase pickup = GetParam();
-    stage.sled().setPosition(0.f, -400.f);
+    stage.sled().setPosition({0.f, -400.f});
     PowerUp& powerUp = addPowerUp(stage, {0.f, -400.f + pickup.distance});
     stage.world.wheel.health = pickup.wheelHealthBefore;
 
@@ -54,7 +58,7 @@ TEST(PowerUp, TwoWithinReachAreBothUsedUpInOneStep)
 {
     GameStage stage;
     stage.step();
-    stage.sled().setPosition(0.f, -400.f);
+    stage.sled().setPosition({0.f, -400.f});
     addPowerUp(stage, {30.f, -400.f});
     addPowerUp(stage, {-30.f, -400.f});
     stage.world.wheel.health = 4;
@@ -77,7 +81,7 @@ TEST(PowerUp, WobbleFollowsTheWorldsStepCountNotItsAge)
     {
         stage.world.stepCount = moment.stepCount;
         powerUp.update(TimeStep);
-        EXPECT_NEAR(powerUp.getRotation(), moment.rotation, 0.05f) << "step count " << moment.stepCount;
+        EXPECT_NEAR(seam::asDegrees(powerUp.getRotation()), moment.rotation, 0.05f) << "step count " << moment.stepCount;
     }
 }
 

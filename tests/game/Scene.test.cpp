@@ -7,12 +7,15 @@
 #include "presentation/SpriteOrigin.hpp"
 #include "world/Geometry.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -51,8 +54,8 @@ TEST(Scene, TrailSparksStartBehindTheSledAndTurnFromYellowOverOrangeToGray)
     GameStage stage;
     stage.world.gameOver = true;
     EntitySled& sled = stage.sled();
-    sled.setPosition(0.f, -400.f);
-    sled.setRotation(0.f);
+    sled.setPosition({0.f, -400.f});
+    sled.setRotation(seam::degrees(0.f));
     sled.velocity = {7.5f, 0.f}; // read by the trail's rules only, the sled itself is not updated
 
     for (int step = 0; step < 12; ++step)
@@ -95,7 +98,7 @@ TEST(Scene, TrailSparksStartBehindTheSledAndTurnFromYellowOverOrangeToGray)
         while (thor::getElapsedRatio(oldest()) < moment.ratio)
             trail.update(TimeStep);
         const sf::Color colour = oldest().color;
-        const auto within = [](sf::Uint8 value, sf::Uint8 low, sf::Uint8 high) { return low <= value && value <= high; };
+        const auto within = [](std::uint8_t value, std::uint8_t low, std::uint8_t high) { return low <= value && value <= high; };
         EXPECT_TRUE(within(colour.r, moment.low.r, moment.high.r) && within(colour.g, moment.low.g, moment.high.g) &&
                     within(colour.b, moment.low.b, moment.high.b) && within(colour.a, moment.low.a, moment.high.a))
             << "at " << moment.ratio << " of its life the colour is (" << int(colour.r) << ", " << int(colour.g) << ", "
@@ -111,9 +114,9 @@ TEST(Scene, SledAtRestLeavesNoTrailAndAMovingOneDoes)
     EXPECT_EQ(stage.scene.trail.particleCount(), 0u);
 
     EntitySled& sled = stage.sled();
-    sled.setPosition(-740.f, -400.f);
+    sled.setPosition({-740.f, -400.f});
     sled.heading = 0.f;
-    sled.isKeyPressed = [](sf::Keyboard::Key key) { return key == sf::Keyboard::W; };
+    sled.isKeyPressed = [](sf::Keyboard::Key key) { return key == sf::Keyboard::Key::W; };
     stage.step(170);
     // Fifty sparks a second, living up to three seconds as the sled speeds up.
     EXPECT_GT(stage.scene.trail.particleCount(), 60u);
@@ -146,7 +149,7 @@ TEST(Scene, TrailStopsEmittingWhenItsSledIsGone)
 TEST(SpriteOrigin, OddSizedPicturesAreCentredOnWholePixels)
 {
     sf::Texture texture;
-    ASSERT_TRUE(texture.create(1921, 1081));
+    ASSERT_TRUE(seam::resize(texture, {1921, 1081}));
     sf::Sprite sprite(texture);
     setFlooredCentreOrigin(sprite);
     EXPECT_EQ(sprite.getOrigin(), sf::Vector2f(960.f, 540.f));

@@ -5,6 +5,8 @@
 
 #include "world/Geometry.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -59,7 +61,7 @@ TEST(SegmentRing, SectorsCountFromTheWheelAngle)
     SegmentRing& ring = stage.world.segmentRing;
     for (const float wheelAngle : {0.f, 100.f, 350.f})
     {
-        stage.world.wheel.setRotation(wheelAngle);
+        stage.world.wheel.setRotation(seam::degrees(wheelAngle));
         EXPECT_EQ(ring.hitTest(pointAt(400.f, wheelAngle + 1.f))->sector, 0) << "wheel at " << wheelAngle;
         EXPECT_EQ(ring.hitTest(pointAt(400.f, wheelAngle - 1.f))->sector, 15) << "wheel at " << wheelAngle;
         EXPECT_EQ(ring.hitTest(pointAt(400.f, wheelAngle + 23.f))->sector, 1) << "wheel at " << wheelAngle;
@@ -73,7 +75,7 @@ TEST(SegmentRing, BuiltSegmentTurnsWithTheWheel)
     const SegmentCell built = *ring.hitTest(pointAt(330.f, 45.f));
     ring.build(built);
 
-    stage.world.wheel.setRotation(90.f);
+    stage.world.wheel.setRotation(seam::degrees(90.f));
     const auto underOldSpot = ring.hitTest(pointAt(330.f, 45.f));
     const auto underTurnedSpot = ring.hitTest(pointAt(330.f, 135.f));
     EXPECT_EQ(ring.health(*underOldSpot), 0);

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -63,7 +64,7 @@ TEST_P(SnowmanThrow, SticksStart125PxOutTowardsTheMiddleWithinFortyDegrees)
     {
         GameStage stage(seed);
         Snowman& snowman = addSnowman(stage, side.leftSide, {side.x, 0.f});
-        snowman.throwTimer = sf::microseconds(static_cast<sf::Int64>(seed) * 100000); // throw at various swings
+        snowman.throwTimer = sf::microseconds(static_cast<std::int64_t>(seed) * 100000); // throw at various swings
         for (int step = 0; step < 400 && !newestStick(stage.world); ++step)
             snowman.update(TimeStep);
         const Bullet* stick = newestStick(stage.world);
@@ -91,7 +92,7 @@ void placeToArriveAt(Snowman& snowman, float y)
         start = std::nextafter(start, -1000.f);
     while (start + stepLength < y)
         start = std::nextafter(start, 1000.f);
-    snowman.setPosition(snowman.getPosition().x, start);
+    snowman.setPosition({snowman.getPosition().x, start});
 }
 
 TEST(Snowman, TurnsRoundOnlyOncePast20PxInsideTheBorder)

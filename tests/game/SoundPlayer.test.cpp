@@ -3,12 +3,15 @@
 
 #include "audio/SoundPlayer.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/System/Sleep.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -21,11 +24,11 @@ constexpr unsigned int SampleRate = 11025;
 
 void writeTone(const fs::path& file, float seconds)
 {
-    std::vector<sf::Int16> samples(static_cast<std::size_t>(seconds * SampleRate));
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * SampleRate));
     for (std::size_t index = 0; index < samples.size(); ++index)
-        samples[index] = static_cast<sf::Int16>(8000.0 * std::sin(static_cast<double>(index) * 0.25));
+        samples[index] = static_cast<std::int16_t>(8000.0 * std::sin(static_cast<double>(index) * 0.25));
     sf::SoundBuffer buffer;
-    ASSERT_TRUE(buffer.loadFromSamples(samples.data(), samples.size(), 1, SampleRate));
+    ASSERT_TRUE(seam::loadFromSamples(buffer, samples.data(), samples.size(), 1, SampleRate));
     ASSERT_TRUE(buffer.saveToFile(file.string()));
 }
 
@@ -77,12 +80,12 @@ TEST_F(SoundPlayerTest, EffectsBehindALongTrackStillPlayAndFinishedOnesAreDiscar
     for (int effect = 0; effect < 300; ++effect)
     {
         player.playSound(SoundId::Hit);
-        ASSERT_EQ(player.liveSounds().back().getStatus(), sf::Sound::Playing) << "effect " << effect;
+        ASSERT_EQ(player.liveSounds().back().getStatus(), sf::Sound::Status::Playing) << "effect " << effect;
         ASSERT_LE(player.liveSounds().size(), 2u) << "only the track and the new effect can still play";
-        for (int wait = 0; wait < 200 && player.liveSounds().back().getStatus() == sf::Sound::Playing; ++wait)
+        for (int wait = 0; wait < 200 && player.liveSounds().back().getStatus() == sf::Sound::Status::Playing; ++wait)
             sf::sleep(sf::milliseconds(2));
     }
-    EXPECT_EQ(player.liveSounds().front().getStatus(), sf::Sound::Playing) << "the long track plays on";
+    EXPECT_EQ(player.liveSounds().front().getStatus(), sf::Sound::Status::Playing) << "the long track plays on";
 }
 
 TEST_F(SoundPlayerTest, EveryCallStartsASoundOverlappingTheSameEffect)
@@ -94,7 +97,7 @@ TEST_F(SoundPlayerTest, EveryCallStartsASoundOverlappingTheSameEffect)
 
     ASSERT_EQ(player.liveSounds().size(), 2u);
     for (const sf::Sound& shot : player.liveSounds())
-        EXPECT_EQ(shot.getStatus(), sf::Sound::Playing);
+        EXPECT_EQ(shot.getStatus(), sf::Sound::Status::Playing);
 }
 
 TEST_F(SoundPlayerTest, MissingOrNonFileSoundIsReportedByItsPath)

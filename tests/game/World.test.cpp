@@ -6,7 +6,11 @@
 #include "entities/Bullet.hpp"
 #include "entities/PowerUp.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace
 {
@@ -49,7 +53,7 @@ TEST(World, SledIsTheFirstEntityAndKeysGrowWithEveryAddition)
     GameStage stage;
     EXPECT_EQ(stage.world.entities.begin()->first, 1u);
     EXPECT_EQ(stage.sled().getPosition(), sf::Vector2f(0.f, -400.f));
-    EXPECT_EQ(stage.sled().getRotation(), 270.f);
+    EXPECT_EQ(seam::asDegrees(stage.sled().getRotation()), 270.f);
 
     stage.world.fireCannon();
     EXPECT_EQ(stage.world.entities.rbegin()->first, 2u);
@@ -199,15 +203,16 @@ TEST(World, DreamOverAndTheWaveLabelShowWholeOnTheScreen)
 {
     GameStage stage;
     const sf::FloatRect gameOver = stage.world.gameOverText.getGlobalBounds();
-    EXPECT_GE(gameOver.left, -960.f);
-    EXPECT_LE(gameOver.left + gameOver.width, 930.f) << "\"Dream Over\" ends " << gameOver.left + gameOver.width;
+    const float gameOverEnd = seam::rectPosition(gameOver).x + seam::rectSize(gameOver).x;
+    EXPECT_GE(seam::rectPosition(gameOver).x, -960.f);
+    EXPECT_LE(gameOverEnd, 930.f) << "\"Dream Over\" ends " << gameOverEnd;
 
     sf::Text label = stage.world.waveText;
     label.setString("Dream Wave 12");
     const sf::FloatRect bounds = label.getGlobalBounds();
-    EXPECT_GE(bounds.top, -540.f);
-    EXPECT_LE(bounds.left + bounds.width, 0.f) << "in the upper left, clear of the wheel";
-    EXPECT_GE(bounds.height, 30.f) << "tall enough to read";
+    EXPECT_GE(seam::rectPosition(bounds).y, -540.f);
+    EXPECT_LE(seam::rectPosition(bounds).x + seam::rectSize(bounds).x, 0.f) << "in the upper left, clear of the wheel";
+    EXPECT_GE(seam::rectSize(bounds).y, 30.f) << "tall enough to read";
 }
 
 } // namespace

@@ -7,9 +7,12 @@
 #include "entities/Snowman.hpp"
 #include "world/Geometry.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace
 {
@@ -80,7 +83,7 @@ TEST(WorldWaves, KillingTheLastSnowmanStartsTheNextWaveInTheSameStepWithTheBanne
     EXPECT_TRUE(stage.world.isBannerShown());
     EXPECT_EQ(stage.world.nextWaveText.getPosition().x, -4464.f);
     const sf::FloatRect banner = stage.world.nextWaveText.getGlobalBounds();
-    EXPECT_LT(banner.left + banner.width, -960.f) << "at its last place the banner has left the screen";
+    EXPECT_LT(seam::rectPosition(banner).x + seam::rectSize(banner).x, -960.f) << "at its last place the banner has left the screen";
     stage.step();
     EXPECT_FALSE(stage.world.isBannerShown());
 }

@@ -3,6 +3,8 @@
 
 #include "presentation/Scene.hpp"
 
+#include <SfmlSeam.hpp>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -28,8 +30,8 @@ TEST_P(SceneDesignView, IsCentredOnTheOriginAndShowsTheWholeDesignArea)
     EXPECT_EQ(view.getCenter(), sf::Vector2f(0.f, 0.f));
     EXPECT_FLOAT_EQ(view.getSize().x, size.expectedWidth);
     EXPECT_FLOAT_EQ(view.getSize().y, size.expectedHeight);
-    EXPECT_EQ(view.getRotation(), 0.f);
-    EXPECT_EQ(view.getViewport(), sf::FloatRect(0.f, 0.f, 1.f, 1.f));
+    EXPECT_EQ(seam::asDegrees(view.getRotation()), 0.f);
+    EXPECT_EQ(view.getViewport(), sf::FloatRect({0.f, 0.f}, {1.f, 1.f}));
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SceneDesignView,

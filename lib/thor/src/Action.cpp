@@ -43,8 +43,8 @@ private:
 class EventNode : public ActionNode
 {
 public:
-    explicit EventNode(sf::Event::EventType eventType, bool matchKey = false,
-                       sf::Keyboard::Key eventKey = sf::Keyboard::Unknown)
+    explicit EventNode(seam::EventType eventType, bool matchKey = false,
+                       sf::Keyboard::Key eventKey = sf::Keyboard::Key::Unknown)
     : type(eventType)
     , checksKey(matchKey)
     , key(eventKey)
@@ -68,10 +68,10 @@ public:
 private:
     bool matches(const sf::Event& event) const
     {
-        return event.type == type && (!checksKey || event.key.code == key);
+        return seam::typeOf(event) == type && (!checksKey || seam::keyOf(event) == key);
     }
 
-    sf::Event::EventType type;
+    seam::EventType type;
     bool checksKey;
     sf::Keyboard::Key key;
 };
@@ -106,7 +106,7 @@ public:
 std::shared_ptr<const ActionNode> keyNode(sf::Keyboard::Key key, Action::ActionType type)
 {
     if (type == Action::PressOnce)
-        return std::make_shared<EventNode>(sf::Event::KeyPressed, true, key);
+        return std::make_shared<EventNode>(seam::EventType::KeyPressed, true, key);
     return std::make_shared<HeldKeyNode>(key);
 }
 
@@ -118,7 +118,7 @@ Action::Action(sf::Keyboard::Key key, ActionType type)
 {
 }
 
-Action::Action(sf::Event::EventType type)
+Action::Action(seam::EventType type)
 : node(std::make_shared<detail::EventNode>(type))
 {
 }

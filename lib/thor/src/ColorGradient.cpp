@@ -5,14 +5,15 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstdint>
 
 namespace thor
 {
 namespace
 {
-sf::Uint8 blendChannel(sf::Uint8 first, sf::Uint8 second, float t)
+std::uint8_t blendChannel(std::uint8_t first, std::uint8_t second, float t)
 {
-    return static_cast<sf::Uint8>((1.f - t) * static_cast<float>(first) + t * static_cast<float>(second));
+    return static_cast<std::uint8_t>((1.f - t) * static_cast<float>(first) + t * static_cast<float>(second));
 }
 
 /// The colour t of the way from first to second; each channel is truncated.

@@ -3,11 +3,15 @@
 
 #include <thor/ParticleSystem.hpp>
 
+#include <SfmlSeam.hpp>
+
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 namespace thor
 {
@@ -35,7 +39,7 @@ void ParticleSystem::update(sf::Time dt)
 
 void ParticleSystem::ageAndMoveParticles(sf::Time dt)
 {
-    const sf::Int64 step = dt.asMicroseconds();
+    const std::int64_t step = dt.asMicroseconds();
     const float seconds = dt.asSeconds();
     // Survivors close ranks in order, oldest first. A survivor is copied to its place first and given its
     // new age, position and rotation there: copied after those fields were changed in place, it would be
@@ -43,7 +47,7 @@ void ParticleSystem::ageAndMoveParticles(sf::Time dt)
     auto survivor = particles.begin();
     for (const Particle& particle : particles)
     {
-        const sf::Int64 elapsed = particle.elapsedMicroseconds + step;
+        const std::int64_t elapsed = particle.elapsedMicroseconds + step;
         if (elapsed >= particle.totalMicroseconds)
             continue;
         const sf::Vector2f position = particle.position + seconds * particle.velocity;
@@ -70,7 +74,7 @@ void ParticleSystem::draw(sf::RenderTarget& target, sf::RenderStates states) con
     if (verticesOutdated)
         computeVertices();
     states.texture = texture;
-    target.draw(vertices.data(), vertices.size(), sf::Quads, states);
+    target.draw(vertices.data(), vertices.size(), seam::quadPrimitive, states);
 }
 
 void ParticleSystem::computeVertices() const
@@ -81,7 +85,7 @@ void ParticleSystem::computeVertices() const
     const sf::Vector2f textureCorners[4] = {{0.f, 0.f}, {size.x, 0.f}, {size.x, size.y}, {0.f, size.y}};
     constexpr float RadiansPerDegree = 3.141592654f / 180.f;
 
-    vertices.resize(particles.size() * 4);
+    vertices.resize(particles.size() * std::size(seam::quadCorners));
     sf::Vertex* vertex = vertices.data();
     for (const Particle& particle : particles)
     {
@@ -89,7 +93,7 @@ void ParticleSystem::computeVertices() const
         const float angle = particle.rotation * RadiansPerDegree;
         const float cosine = std::cos(angle);
         const float sine = std::sin(angle);
-        for (int corner = 0; corner < 4; ++corner)
+        for (const std::size_t corner : seam::quadCorners)
         {
             const float x = corners[corner].x * particle.scale.x;
             const float y = corners[corner].y * particle.scale.y;

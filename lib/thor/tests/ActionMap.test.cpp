@@ -3,6 +3,8 @@
 
 #include <thor/ActionMap.hpp>
 
+#include <SfmlSeam.hpp>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,20 +15,7 @@ namespace
 
 using Map = thor::ActionMap<std::string>;
 
-sf::Event keyEvent(sf::Event::EventType type, sf::Keyboard::Key code)
-{
-    sf::Event event{};
-    event.type = type;
-    event.key.code = code;
-    return event;
-}
-
-sf::Event plainEvent(sf::Event::EventType type)
-{
-    sf::Event event{};
-    event.type = type;
-    return event;
-}
+std::string keyName(sf::Keyboard::Key key) { return std::to_string(static_cast<int>(key)); }
 
 // Records "id:what" for every listener call, where what names the event delivered.
 class Recorder
@@ -44,10 +33,10 @@ private:
     void record(const thor::ActionContext<std::string>& context)
     {
         std::string what = "held";
-        if (context.event && context.event->type == sf::Event::Closed)
+        if (context.event && seam::typeOf(*context.event) == seam::EventType::Closed)
             what = "closed";
-        else if (context.event && context.event->type == sf::Event::KeyPressed)
-            what = "press" + std::to_string(context.event->key.code);
+        else if (context.event && seam::typeOf(*context.event) == seam::EventType::KeyPressed)
+            what = "press" + keyName(seam::keyOf(*context.event));
         calls.push_back(context.actionId + ":" + what);
     }
 };
@@ -56,19 +45,19 @@ TEST(ActionMap, CallbacksVisitActionsInNameOrderOncePerMatchingEvent)
 {
     Map map;
     Map::CallbackSystem system;
-    map["quit"] = thor::Action(sf::Event::Closed) || thor::Action(sf::Keyboard::Escape, thor::Action::PressOnce);
-    map["fire"] = thor::Action(sf::Keyboard::Space, thor::Action::PressOnce);
-    map["both"] = thor::Action(sf::Event::Closed) || thor::Action(sf::Event::Closed);
+    map["quit"] = thor::Action(seam::EventType::Closed) || thor::Action(sf::Keyboard::Key::Escape, thor::Action::PressOnce);
+    map["fire"] = thor::Action(sf::Keyboard::Key::Space, thor::Action::PressOnce);
+    map["both"] = thor::Action(seam::EventType::Closed) || thor::Action(seam::EventType::Closed);
     Recorder recorder(system, {"both", "fire", "quit"});
 
-    map.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
-    map.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Space));
-    map.pushEvent(plainEvent(sf::Event::Closed));
-    map.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Escape));
+    map.pushEvent(seam::keyEvent(seam::EventType::KeyPressed, sf::Keyboard::Key::Space));
+    map.pushEvent(seam::keyEvent(seam::EventType::KeyPressed, sf::Keyboard::Key::Space));
+    map.pushEvent(seam::plainEvent(seam::EventType::Closed));
+    map.pushEvent(seam::keyEvent(seam::EventType::KeyPressed, sf::Keyboard::Key::Escape));
     map.invokeCallbacks(system, nullptr);
 
-    const std::string space = "press" + std::to_string(sf::Keyboard::Space);
-    const std::string escape = "press" + std::to_string(sf::Keyboard::Escape);
+    const std::string space = "press" + keyName(sf::Keyboard::Key::Space);
+    const std::string escape = "press" + keyName(sf::Keyboard::Key::Escape);
     EXPECT_EQ(recorder.calls, (std::vector<std::string>{"both:closed", "both:closed", "fire:" + space, "fire:" + space,
                                                         "quit:closed", "quit:" + escape}));
 }
@@ -77,9 +66,9 @@ TEST(ActionMap, ClearedEventsTriggerNothingMore)
 {
     Map map;
     Map::CallbackSystem system;
-    map["quit"] = thor::Action(sf::Event::Closed);
+    map["quit"] = thor::Action(seam::EventType::Closed);
     Recorder recorder(system, {"quit"});
-    map.pushEvent(plainEvent(sf::Event::Closed));
+    map.pushEvent(seam::plainEvent(seam::EventType::Closed));
     map.invokeCallbacks(system, nullptr);
     map.invokeCallbacks(system, nullptr);
     EXPECT_EQ(recorder.calls.size(), 2u) << "an event stays until the buffer is cleared";
@@ -93,12 +82,12 @@ TEST(ActionMap, KeyPressesMatchOnlyTheirKeyAndUnassignedActionsNothing)
 {
     Map map;
     Map::CallbackSystem system;
-    map["press"] = thor::Action(sf::Keyboard::Escape, thor::Action::PressOnce);
+    map["press"] = thor::Action(sf::Keyboard::Key::Escape, thor::Action::PressOnce);
     map["unassigned"];
     Recorder recorder(system, {"press", "unassigned"});
 
-    map.pushEvent(keyEvent(sf::Event::KeyPressed, sf::Keyboard::Enter));
-    map.pushEvent(keyEvent(sf::Event::KeyReleased, sf::Keyboard::Escape));
+    map.pushEvent(seam::keyEvent(seam::EventType::KeyPressed, sf::Keyboard::Key::Enter));
+    map.pushEvent(seam::keyEvent(seam::EventType::KeyReleased, sf::Keyboard::Key::Escape));
     map.invokeCallbacks(system, nullptr);
 
     EXPECT_TRUE(recorder.calls.empty());
@@ -108,7 +97,7 @@ TEST(ActionMap, ContextCarriesTheWindowGiven)
 {
     Map map;
     Map::CallbackSystem system;
-    map["quit"] = thor::Action(sf::Event::Closed);
+    map["quit"] = thor::Action(seam::EventType::Closed);
     sf::Window* seen = nullptr;
     const sf::Event* event = nullptr;
     system.connect("quit", [&](const thor::ActionContext<std::string>& context) {
@@ -119,7 +108,7 @@ TEST(ActionMap, ContextCarriesTheWindowGiven)
     // want a display even unopened.
     auto* const window = reinterpret_cast<sf::Window*>(&map);
 
-    map.pushEvent(plainEvent(sf::Event::Closed));
+    map.pushEvent(seam::plainEvent(seam::EventType::Closed));
     map.invokeCallbacks(system, window);
 
     EXPECT_EQ(seen, window);

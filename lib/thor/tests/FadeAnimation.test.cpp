@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 
@@ -12,7 +13,7 @@ namespace
 {
 
 /// An alpha no fade writes, to tell "unchanged" apart.
-constexpr sf::Uint8 UntouchedAlpha = 77;
+constexpr std::uint8_t UntouchedAlpha = 77;
 
 struct FadeCase
 {

@@ -24,7 +24,7 @@ struct FakeSprite
 };
 
 /// Frame number n shows the n-th 10 px square of a strip.
-sf::IntRect frameRect(int frame) { return {frame * 10, 0, 10, 10}; }
+sf::IntRect frameRect(int frame) { return {{frame * 10, 0}, {10, 10}}; }
 
 struct FrameCase
 {

@@ -3,6 +3,8 @@
 
 #include <thor/ParticleSystem.hpp>
 
+#include <SfmlSeam.hpp>
+
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -83,10 +86,10 @@ thor::Particle tagged(unsigned int tag, sf::Time lifetime)
     return particle;
 }
 
-constexpr sf::Int64 StepMicroseconds = 16666;
+constexpr std::int64_t StepMicroseconds = 16666;
 const sf::Time Step = sf::microseconds(StepMicroseconds);
 
-sf::Time steps(sf::Int64 count) { return sf::microseconds(count * StepMicroseconds); }
+sf::Time steps(std::int64_t count) { return sf::microseconds(count * StepMicroseconds); }
 
 // --- Updating ---------------------------------------------------------------------------------------------
 
@@ -112,7 +115,7 @@ TEST(ParticleSystem, NewParticlesAreAgedAndMovedBeforeAffectorsFirstSeeThem)
 
 struct LifetimeCase
 {
-    sf::Int64 lifetimeMicroseconds;
+    std::int64_t lifetimeMicroseconds;
     int updatesSurvived; // of 16666 µs each, counting the one that emitted it
 };
 
@@ -220,7 +223,7 @@ const sf::Texture& wideTexture()
 {
     static const sf::Texture texture = [] {
         sf::Texture made;
-        EXPECT_TRUE(made.create(4, 2));
+        EXPECT_TRUE(seam::resize(made, {4, 2}));
         return made;
     }();
     return texture;
@@ -245,7 +248,17 @@ protected:
     RecordingTarget target;
 };
 
-void expectVertexAt(const sf::Vertex& vertex, sf::Vector2f expected, int corner)
+// The corners of a particle's quad in the order they are drawn, numbered as the texture's (top left,
+// top right, bottom right, bottom left): one quad, or two triangles that share the diagonal from the
+// top left to the bottom right where the primitive is triangles.
+std::vector<std::size_t> drawnCorners()
+{
+    if (seam::quadPrimitive == sf::PrimitiveType::Triangles)
+        return {0, 1, 2, 0, 2, 3};
+    return {0, 1, 2, 3};
+}
+
+void expectVertexAt(const sf::Vertex& vertex, sf::Vector2f expected, std::size_t corner)
 {
     EXPECT_NEAR(vertex.position.x, expected.x, 1e-3f) << "corner " << corner;
     EXPECT_NEAR(vertex.position.y, expected.y, 1e-3f) << "corner " << corner;
@@ -254,18 +267,21 @@ void expectVertexAt(const sf::Vertex& vertex, sf::Vector2f expected, int corner)
 TEST_F(ParticleSystemDrawing, AllParticlesGoInOneDrawCallOfQuadsWithTheSystemsTexture)
 {
     sf::Texture otherTexture;
-    sf::RenderStates states(sf::BlendAdd, sf::Transform().translate(5.f, 7.f), &otherTexture, nullptr);
+    sf::RenderStates states;
+    states.blendMode = sf::BlendAdd;
+    states.transform.translate({5.f, 7.f});
+    states.texture = &otherTexture;
 
     const RecordingTarget::DrawCall& call = drawOnce(
         {thor::Particle(sf::seconds(1.f)), thor::Particle(sf::seconds(1.f)), thor::Particle(sf::seconds(1.f))}, states);
 
     ASSERT_EQ(target.drawCalls.size(), 1u);
-    EXPECT_EQ(call.type, sf::Quads);
-    EXPECT_EQ(call.vertices.size(), 12u);
+    EXPECT_EQ(call.type, seam::quadPrimitive);
+    EXPECT_EQ(call.vertices.size(), 3 * drawnCorners().size());
     EXPECT_EQ(call.states.texture, &texture);
     // Everything but the texture passes through.
     EXPECT_EQ(call.states.blendMode, sf::BlendAdd);
-    EXPECT_EQ(call.states.transform.transformPoint(0.f, 0.f), sf::Vector2f(5.f, 7.f));
+    EXPECT_EQ(call.states.transform.transformPoint({0.f, 0.f}), sf::Vector2f(5.f, 7.f));
 }
 
 struct QuadCase
@@ -293,9 +309,10 @@ TEST_P(ParticleSystemDrawingQuad, QuadIsScaledThenTurnedAboutItsCentreThenMoved)
 
     const RecordingTarget::DrawCall& call = drawOnce({particle});
 
-    ASSERT_EQ(call.vertices.size(), 4u);
-    for (int corner = 0; corner < 4; ++corner)
-        expectVertexAt(call.vertices[static_cast<std::size_t>(corner)], GetParam().corners[corner], corner);
+    const std::vector<std::size_t> corners = drawnCorners();
+    ASSERT_EQ(call.vertices.size(), corners.size());
+    for (std::size_t vertex = 0; vertex < corners.size(); ++vertex)
+        expectVertexAt(call.vertices[vertex], GetParam().corners[corners[vertex]], corners[vertex]);
 }
 
 // Corners worked out by hand from the 4 × 2 texture's local corners (∓2, ∓1); SFML's y axis points down,
@@ -325,11 +342,12 @@ TEST_F(ParticleSystemDrawing, EachQuadHasItsParticlesColourAndTheWholeTexture)
 
     const RecordingTarget::DrawCall& call = drawOnce({red, blue});
 
-    ASSERT_EQ(call.vertices.size(), 8u);
-    for (std::size_t index = 0; index < 8; ++index)
+    const std::vector<std::size_t> corners = drawnCorners();
+    ASSERT_EQ(call.vertices.size(), 2 * corners.size());
+    for (std::size_t index = 0; index < call.vertices.size(); ++index)
     {
-        EXPECT_EQ(call.vertices[index].color, index < 4 ? red.color : blue.color) << "vertex " << index;
-        EXPECT_EQ(call.vertices[index].texCoords, textureCorners[index % 4]) << "vertex " << index;
+        EXPECT_EQ(call.vertices[index].color, index < corners.size() ? red.color : blue.color) << "vertex " << index;
+        EXPECT_EQ(call.vertices[index].texCoords, textureCorners[corners[index % corners.size()]]) << "vertex " << index;
     }
 }
 
@@ -352,11 +370,11 @@ TEST_F(ParticleSystemDrawing, RendersIntoARealTarget)
 {
     // The recorder above takes SFML's word for how vertices become pixels; this checks it once end to end.
     sf::Image white;
-    white.create(2, 2, sf::Color::White);
+    seam::resize(white, {2, 2}, sf::Color::White);
     sf::Texture whiteTexture;
     ASSERT_TRUE(whiteTexture.loadFromImage(white));
     sf::RenderTexture canvas;
-    ASSERT_TRUE(canvas.create(32, 32));
+    ASSERT_TRUE(seam::resize(canvas, {32, 32}));
     thor::Particle particle(sf::seconds(1.f));
     particle.position = {8.f, 20.f};
     particle.scale = {3.f, 2.f};
@@ -370,13 +388,15 @@ TEST_F(ParticleSystemDrawing, RendersIntoARealTarget)
     canvas.display();
     const sf::Image pixels = canvas.getTexture().copyToImage();
 
-    // The quad covers x 5..11 and y 18..22.
-    EXPECT_EQ(pixels.getPixel(5, 18), sf::Color::Red);
-    EXPECT_EQ(pixels.getPixel(10, 21), sf::Color::Red);
-    EXPECT_EQ(pixels.getPixel(4, 20), sf::Color::Black);
-    EXPECT_EQ(pixels.getPixel(11, 20), sf::Color::Black);
-    EXPECT_EQ(pixels.getPixel(8, 17), sf::Color::Black);
-    EXPECT_EQ(pixels.getPixel(8, 22), sf::Color::Black);
+    // The quad covers x 5..11 and y 18..22, each of its four corners.
+    EXPECT_EQ(seam::pixelAt(pixels, 5, 18), sf::Color::Red);
+    EXPECT_EQ(seam::pixelAt(pixels, 10, 18), sf::Color::Red);
+    EXPECT_EQ(seam::pixelAt(pixels, 10, 21), sf::Color::Red);
+    EXPECT_EQ(seam::pixelAt(pixels, 5, 21), sf::Color::Red);
+    EXPECT_EQ(seam::pixelAt(pixels, 4, 20), sf::Color::Black);
+    EXPECT_EQ(seam::pixelAt(pixels, 11, 20), sf::Color::Black);
+    EXPECT_EQ(seam::pixelAt(pixels, 8, 17), sf::Color::Black);
+    EXPECT_EQ(seam::pixelAt(pixels, 8, 22), sf::Color::Black);
 }
 
 } // namespace

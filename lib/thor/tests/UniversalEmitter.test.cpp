@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ struct RateCase
 {
     const char* name;
     float rate;
-    sf::Int64 stepMicroseconds;
+    std::int64_t stepMicroseconds;
     int calls;
     std::vector<std::size_t> firstCounts; // particles emitted by each of the first calls
     std::size_t total;
@@ -101,7 +102,7 @@ TEST(UniversalEmitter, EveryParticleDrawsEachPropertyOnceInAFixedOrder)
     emitter.setParticleRotation([next] { return next(); });
     emitter.setParticleRotationSpeed([next] { return next(); });
     emitter.setParticleScale([next] { return sf::Vector2f(next(), 0.f); });
-    emitter.setParticleColor([&draw] { return sf::Color(static_cast<sf::Uint8>(draw++), 0, 0); });
+    emitter.setParticleColor([&draw] { return sf::Color(static_cast<std::uint8_t>(draw++), 0, 0); });
     Collector collector;
 
     emitter(collector, sf::seconds(1.f));

@@ -5,7 +5,8 @@
 
 #include <thor/detail/EventBuffer.hpp>
 
-#include <SFML/Window/Event.hpp>
+#include <SfmlSeam.hpp>
+
 #include <SFML/Window/Keyboard.hpp>
 
 #include <memory>
@@ -35,7 +36,7 @@ public:
     explicit Action(sf::Keyboard::Key key, ActionType type = Hold);
 
     /// Active once for every event of this type.
-    explicit Action(sf::Event::EventType type);
+    explicit Action(seam::EventType type);
 
     /// Whether the rule holds; fills the result with what it matched.
     bool collect(const detail::EventBuffer& buffer, detail::ActionResult& result) const;

@@ -8,10 +8,13 @@
 #include <thor/EventSystem.hpp>
 #include <thor/detail/EventBuffer.hpp>
 
+#include <SfmlSeam.hpp>
+
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/Window.hpp>
 
 #include <map>
+#include <optional>
 
 namespace thor
 {
@@ -30,17 +33,17 @@ public:
     void update(sf::Window& window)
     {
         clearEvents();
-        sf::Event event;
-        while (window.pollEvent(event))
-            pushEvent(event);
+        while (const std::optional<sf::Event> event = seam::pollEvent(window))
+            pushEvent(*event);
     }
 
     /// Buffers an event. Losing the focus switches held keys off until the focus comes back.
     void pushEvent(const sf::Event& event)
     {
-        if (event.type == sf::Event::LostFocus)
+        const seam::EventType type = seam::typeOf(event);
+        if (type == seam::EventType::LostFocus)
             buffer.realtimeEnabled = false;
-        else if (event.type == sf::Event::GainedFocus)
+        else if (type == seam::EventType::GainedFocus)
             buffer.realtimeEnabled = true;
         buffer.events.push_back(event);
     }

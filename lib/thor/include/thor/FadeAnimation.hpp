@@ -6,6 +6,7 @@
 #include <thor/Particle.hpp>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace thor
 {
@@ -29,7 +30,7 @@ public:
 
 private:
     // The fade formulas reach 256 at their boundary; an alpha must stop at 255.
-    static sf::Uint8 alphaOf(float value) { return static_cast<sf::Uint8>(std::min(value, 255.f)); }
+    static std::uint8_t alphaOf(float value) { return static_cast<std::uint8_t>(std::min(value, 255.f)); }
 
     float inRatio;
     float outRatio;

@@ -7,6 +7,8 @@
 #include <SFML/System/Time.hpp>
 #include <SFML/System/Vector2.hpp>
 
+#include <cstdint>
+
 namespace thor
 {
 
@@ -31,8 +33,8 @@ public:
 private:
     // Whole microseconds, like sf::Time, but as plain integers: the system ages hundreds of particles
     // a step, and sf::Time's arithmetic is not inlined.
-    sf::Int64 elapsedMicroseconds = 0;
-    sf::Int64 totalMicroseconds;
+    std::int64_t elapsedMicroseconds = 0;
+    std::int64_t totalMicroseconds;
 
     friend class ParticleSystem;
     friend sf::Time getElapsedLifetime(const Particle& particle);

@@ -5,9 +5,12 @@
 
 #include <thor/ResourceLoader.hpp>
 
+#include <SfmlSeam.hpp>
+
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 namespace thor::Resources
 {
@@ -16,16 +19,26 @@ namespace detail
 {
 /// True when the path names something that exists but is not a regular file (a directory, a device).
 bool isNonRegularFile(const std::string& path);
+
+/// An extra argument as the info writes it: an enumeration (a shader's type) by its number.
+template <class T>
+decltype(auto) printable(const T& value)
+{
+    if constexpr (std::is_enum_v<T>)
+        return static_cast<std::underlying_type_t<T>>(value);
+    else
+        return (value);
+}
 } // namespace detail
 
-/// A loader calling R::loadFromFile(file, extra...) on a fresh R.
+/// A loader calling R::loadFromFile(file, extra...) on a fresh R (a font opens its file).
 /// Its info is "[FromFile] file", followed by "; extra" for every extra argument.
 template <class R, class... Extra>
 ResourceLoader<R> fromFile(const std::string& file, Extra... extra)
 {
     std::ostringstream info;
     info << "[FromFile] " << file;
-    ((info << "; " << extra), ...);
+    ((info << "; " << detail::printable(extra)), ...);
 
     auto load = [file, extra...]() -> std::unique_ptr<R> {
         // SFML's decoders misbehave on a directory (sound buffers spin forever, shaders throw
@@ -33,7 +46,7 @@ ResourceLoader<R> fromFile(const std::string& file, Extra... extra)
         if (detail::isNonRegularFile(file))
             return nullptr;
         auto resource = std::make_unique<R>();
-        if (!resource->loadFromFile(file, extra...))
+        if (!seam::loadFromFile(*resource, file, extra...))
             return nullptr;
         return resource;
     };
