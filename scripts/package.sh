@@ -77,14 +77,17 @@ suffix_entry() {
 # build_binary SUITE: sbuild in unshare mode, as Debian's build daemons; unstable's package has the
 # source's own version, and so no entry of its own.
 build_binary() {
-  local suite=$1 suffix root log entry=()
+  local suite=$1 suffix root log entry=() distribution=$1
   suffix=$(debian_version_suffix "$suite")
   [[ -z $suffix ]] || entry=(--binNMU-changelog="$(suffix_entry "$suite" "$suffix")")
+  # The .changes names the distribution sbuild is given, which is to be the changelog's: sid's
+  # is unstable, as uploads name it.
+  [[ $suite != sid ]] || distribution=unstable
   log=$out/$suite/vintrel_$version${suffix}_$(dpkg --print-architecture).build
   root=$(debian_root "$suite" buildd.tar.zst --variant=buildd --include=debhelper)
   rm -rf "${out:?}/$suite"
   mkdir -p "$out/$suite"
-  if ! with_subordinate_ids sbuild --chroot-mode=unshare --chroot="$root" --dist="$suite" \
+  if ! with_subordinate_ids sbuild --chroot-mode=unshare --chroot="$root" --dist="$distribution" \
          "${entry[@]}" --maintainer="$maintainer" \
          --build-path=/build/vintrel --no-run-lintian --build-dir="$out/$suite" --quiet \
          "$out/vintrel_$version.dsc" > /dev/null; then
