@@ -7,27 +7,34 @@
 # ~/.cache/vintrel-roots/ and brought up to date with apt where they are used.
 
 debian_roots=${XDG_CACHE_HOME:-$HOME/.cache}/vintrel-roots
-# The Debian releases Vintrel is made for, oldest first.
-debian_suites=(bookworm trixie)
+# The Debian releases Vintrel is made for, oldest first: 12, 13 and unstable, whose package serves
+# testing too (both have SFML 3, and a package enters Debian through unstable).
+debian_suites=(bookworm trixie sid)
 
-# debian_number SUITE: the number of the Debian release called SUITE.
-debian_number() {
+# debian_version_suffix SUITE: what the version of the package for SUITE adds to the source's. A
+# stable release's package sorts below the plain version, which is unstable's, and 12's below 13's:
+# upgrading a machine from 12 to 13, or to testing, upgrades the game with it. Not Debian's own
+# suffixes (+debNuM, ~debNuM, ~bpoN), which its stable updates and backports use.
+debian_version_suffix() {
   case $1 in
-    bookworm) echo 12 ;;
-    trixie) echo 13 ;;
+    bookworm) echo '~debian12' ;;
+    trixie) echo '~debian13' ;;
+    sid) echo '' ;;
     *)
-      echo "Vintrel is made for Debian's bookworm and trixie, not '$1'" >&2
+      echo "Vintrel is made for Debian's bookworm, trixie and sid, not '$1'" >&2
       return 2 ;;
   esac
 }
 
-# debian_suite NUMBER: the name of Debian release NUMBER.
-debian_suite() {
-  local suite
+# debian_package_suite VERSION: the Debian release a package of version VERSION is made for.
+debian_package_suite() {
+  local suite suffix
   for suite in "${debian_suites[@]}"; do
-    [[ $(debian_number "$suite") != "$1" ]] || { echo "$suite"; return; }
+    suffix=$(debian_version_suffix "$suite")
+    [[ -n $suffix && $1 == *"$suffix" ]] && { echo "$suite"; return; }
   done
-  echo "Vintrel is made for Debian 12 and 13, not '$1'" >&2
+  [[ $1 =~ ^[0-9][0-9.]*$ ]] && { echo sid; return; }
+  echo "a version of Vintrel's packages ends in ~debianNUMBER or in a digit, not '$1'" >&2
   return 2
 }
 
@@ -40,11 +47,30 @@ other_debian_suites() {
   done
 }
 
+# debian_sources SUITE: the suites of Debian's archive a root of SUITE takes its packages from: the
+# release itself, and for a stable release its updates and its security updates (unstable has none).
+debian_sources() {
+  echo "deb http://deb.debian.org/debian $1 main"
+  [[ $1 == sid ]] && return
+  echo "deb http://deb.debian.org/debian $1-updates main"
+  echo "deb http://deb.debian.org/debian-security $1-security main"
+}
+
+# debian_apt_options: mmdebstrap's options for the roots' apt (which mmdebstrap also writes into the
+# root, for the apt that brings it up to date later), taken from this machine's apt. Unstable's
+# Release files carry a Valid-Until date, which a mirror that is not kept current lets pass: where
+# this machine's apt takes such a Release file, so do the roots'; where it does not, neither do they.
+debian_apt_options() {
+  if [[ $(apt-config dump Acquire::Check-Valid-Until) == 'Acquire::Check-Valid-Until "false";' ]]; then
+    echo '--aptopt=Acquire::Check-Valid-Until "false"'
+  fi
+}
+
 # debian_root SUITE NAME MMDEBSTRAP_OPTION...: prints the path of the root NAME of SUITE in the
 # cache, made first when missing with the options given (a NAME ending in .tar.zst is a tarball, any
-# other a folder). The release itself, its updates and its security updates are its sources.
+# other a folder).
 debian_root() {
-  local suite=$1 name=$2 root=$debian_roots/$1-$2 making
+  local suite=$1 name=$2 root=$debian_roots/$1-$2 making sources apt_options
   if [[ ! -e $root ]]; then
     mkdir -p "$debian_roots"
     # Made under another name, so that a root cut short is never taken for a whole one.
@@ -52,9 +78,15 @@ debian_root() {
     rm -rf "$making"
     echo "Making a clean $suite root in $root" >&2
     # Explicit returns: it runs in a command substitution, where set -e does not hold.
-    mmdebstrap --quiet "${@:3}" "$suite" "$making" \
-      "deb http://deb.debian.org/debian $suite main" "deb http://deb.debian.org/debian $suite-updates main" \
-      "deb http://deb.debian.org/debian-security $suite-security main" >&2 || return
+    mapfile -t sources < <(debian_sources "$suite")
+    mapfile -t apt_options < <(debian_apt_options)
+    if ! mmdebstrap --quiet "${apt_options[@]}" "${@:3}" "$suite" "$making" "${sources[@]}" >&2; then
+      # Quiet, mmdebstrap does not say why apt failed: this is the likely reason on unstable.
+      [[ ${#apt_options[@]} -gt 0 ]] ||
+        echo "Was a Release file of $suite past its Valid-Until? This machine's apt refuses those" \
+          "(apt-config dump Acquire::Check-Valid-Until), and so do the roots'." >&2
+      return 1
+    fi
     mv "$making" "$root" || return
   fi
   echo "$root"

@@ -23,7 +23,7 @@ for option in "$@"; do
     --test)
       # reuse checks the licence information of every file; diffoscope shows how two releases differ.
       # PulseAudio records the game where SFML 3 plays through miniaudio (tests/audio/capture.sh);
-      # bsdutils brings script, which Debian 12 and 13 hold essential and unstable does not.
+      # bsdutils brings script, for the start-up tests' terminal: Essential on Debian 12 and 13 only.
       packages+=(libgtest-dev libgmock-dev libbenchmark-dev valgrind libx11-dev xvfb xauth xdotool bsdextrautils
                  bsdutils pulseaudio pulseaudio-utils reuse diffoscope-minimal) ;;
     --windows)

@@ -4,13 +4,17 @@
 
 # Builds Vintrel's Debian packages the way Debian's build daemons do: the source package from this
 # tree's tracked files (debian/ says how it builds), then, for each Debian release named (by default
-# bookworm and trixie, Debian 12 and 13), the binary packages with sbuild, in a clean root of that
-# release holding only what debian/control asks for. In build-package/:
+# bookworm, trixie and sid: Debian 12, 13 and unstable, whose package serves testing too), the binary
+# packages with sbuild, in a clean root of that release holding only what debian/control asks for.
+# In build-package/:
 #   vintrel_VERSION.dsc, vintrel_VERSION.tar.xz    the source package
-#   SUITE/vintrel_VERSION+debN_amd64.deb           the package for that release, its .buildinfo,
-#                                                  .changes, debug symbols and build log
-# The version suffix tells the two apart, and Debian 13's sorts higher, so that upgrading a machine
-# from 12 to 13 upgrades the game with it. Install one with:
+#   sid/vintrel_VERSION_amd64.deb                  the package for unstable and testing, its
+#                                                  .buildinfo, .changes, debug symbols and build log
+#   trixie/vintrel_VERSION~debian13_amd64.deb      the same for Debian 13,
+#   bookworm/vintrel_VERSION~debian12_amd64.deb    and for Debian 12
+# A stable release's package has the version of a binary-only upload with ~debianNUMBER appended:
+# it sorts below unstable's plain version, and 12's below 13's, so that upgrading a machine from 12
+# to 13, or to testing, upgrades the game with it. Install one with:
 #   sudo apt install ./build-package/trixie/vintrel_*.deb
 # The roots come from Debian's archive with mmdebstrap, once, and are kept in
 # ~/.cache/vintrel-roots/ (scripts/_debian-roots.bash); sbuild brings them up to date before each build.
@@ -30,8 +34,12 @@ done
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 suites=("$@")
 [[ ${#suites[@]} -gt 0 ]] || suites=("${debian_suites[@]}")
+for suite in "${suites[@]}"; do
+  debian_version_suffix "$suite" > /dev/null
+done
 version=$(scripts/changelog.sh version)
-maintainer="$(sed -n 's/^Maintainer: //p' debian/control) <>"
+# The address is written once, in debian/control: the binary-only entries below are signed with it.
+maintainer=$(sed -n 's/^Maintainer: //p' debian/control)
 out=$PWD/build-package
 
 # The tracked files as they stand in the working tree (a source tarball's tree has no git: all of it).
@@ -55,27 +63,32 @@ make_source_package() {
   rm -rf "$out/vintrel-$version"
 }
 
-# suffix_entry SUITE NUMBER: the changelog entry that gives the binary packages for SUITE the
-# version suffix +debNUMBER, as sbuild's --append-to-version writes it, binary-only (so that the
-# source stays the version of the source package), and with the release's date, so that the package
-# is the same whenever it is built. Written here, not by sbuild: Debian 13's sbuild no longer marks
-# its own entry binary-only, and the packages are to be the same whichever Debian builds them.
+# suffix_entry SUITE SUFFIX: the changelog entry that gives the binary packages for SUITE the
+# version suffix SUFFIX, as sbuild's --append-to-version writes it, binary-only (so that the source
+# stays the version of the source package), and with the release's date, so that the package is the
+# same whenever it is built. Written here, not by sbuild: Debian 13's sbuild no longer marks its own
+# entry binary-only, and the packages are to be the same whichever Debian builds them.
 suffix_entry() {
   printf 'vintrel (%s) %s; urgency=low, binary-only=yes\n\n  * Append %s to version number; no source changes\n\n -- %s  %s\n' \
-    "$version+deb$2" "$1" "+deb$2" "$maintainer" \
+    "$version$2" "$1" "$2" "$maintainer" \
     "$(LC_ALL=C date -u -d "@$(scripts/changelog.sh epoch)" '+%a, %d %b %Y %H:%M:%S +0000')"
 }
 
-# build_binary SUITE: sbuild in unshare mode, as Debian's build daemons.
+# build_binary SUITE: sbuild in unshare mode, as Debian's build daemons; unstable's package has the
+# source's own version, and so no entry of its own.
 build_binary() {
-  local suite=$1 number root log
-  number=$(debian_number "$suite")
-  log=$out/$suite/vintrel_$version+deb${number}_$(dpkg --print-architecture).build
+  local suite=$1 suffix root log entry=() distribution=$1
+  suffix=$(debian_version_suffix "$suite")
+  [[ -z $suffix ]] || entry=(--binNMU-changelog="$(suffix_entry "$suite" "$suffix")")
+  # The .changes names the distribution sbuild is given, which is to be the changelog's: sid's
+  # is unstable, as uploads name it.
+  [[ $suite != sid ]] || distribution=unstable
+  log=$out/$suite/vintrel_$version${suffix}_$(dpkg --print-architecture).build
   root=$(debian_root "$suite" buildd.tar.zst --variant=buildd --include=debhelper)
   rm -rf "${out:?}/$suite"
   mkdir -p "$out/$suite"
-  if ! with_subordinate_ids sbuild --chroot-mode=unshare --chroot="$root" --dist="$suite" \
-         --binNMU-changelog="$(suffix_entry "$suite" "$number")" --maintainer="$maintainer" \
+  if ! with_subordinate_ids sbuild --chroot-mode=unshare --chroot="$root" --dist="$distribution" \
+         "${entry[@]}" --maintainer="$maintainer" \
          --build-path=/build/vintrel --no-run-lintian --build-dir="$out/$suite" --quiet \
          "$out/vintrel_$version.dsc" > /dev/null; then
     tail -n 40 "$log" >&2

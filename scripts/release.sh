@@ -5,8 +5,9 @@
 # Makes the release of the checked-out commit in dist/, on Debian 12 or 13:
 #   vintrel-VERSION.tar.gz                   the source: the commit's tracked files
 #   vintrel_VERSION.dsc, vintrel_VERSION.tar.xz  the Debian source package, made from that tarball
-#   vintrel_VERSION+deb12_amd64.deb          the Debian packages built from it for Debian 12 and 13,
-#   vintrel_VERSION+deb13_amd64.deb          each with the .buildinfo that records how
+#   vintrel_VERSION~debian12_amd64.deb       the Debian packages built from it for Debian 12, 13
+#   vintrel_VERSION~debian13_amd64.deb       and unstable (testing too), each with the .buildinfo
+#   vintrel_VERSION_amd64.deb                that records how
 #   vintrel-VERSION-windows-x86_64.zip       the Windows zip, built from that tarball
 #   openal-soft_1.24.2.orig.tar.gz           OpenAL Soft's source, for the zip's OpenAL32.dll (LGPL),
 #   openal-soft-1.24.2-build-recipe.txt      and the files of ours that control its build
@@ -22,6 +23,8 @@
 # of the same source package instead.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
+# shellcheck source-path=SCRIPTDIR source=_debian-roots.bash
+source scripts/_debian-roots.bash
 umask 022
 export SOURCE_DATE_EPOCH
 SOURCE_DATE_EPOCH=$(scripts/changelog.sh epoch)
@@ -45,8 +48,9 @@ release_notes() {
 
 - \`$name.tar.gz\`: the source. \`scripts/play.sh\` in it builds and starts the game,
   \`scripts/release.sh\` rebuilds this release (the README tells more).
-- \`vintrel_$version+deb13_amd64.deb\` and \`vintrel_$version+deb12_amd64.deb\`: the packages for
-  Debian 13 and Debian 12 (\`sudo apt install ./vintrel_$version+deb13_amd64.deb\`), each with the
+- \`vintrel_${version}_amd64.deb\`, \`vintrel_$version~debian13_amd64.deb\` and
+  \`vintrel_$version~debian12_amd64.deb\`: the packages for Debian testing and unstable, Debian 13 and
+  Debian 12 (\`sudo apt install ./vintrel_$version~debian13_amd64.deb\`), each with the
   \`.buildinfo\` that records what it was built with.
 - \`vintrel_$version.dsc\` and \`vintrel_$version.tar.xz\`: the Debian source package.
 - \`$name-windows-x86_64.zip\`: the game for 64-bit Windows; unzip it and start \`vintrel.exe\`.
@@ -66,8 +70,10 @@ git -c tar.umask=022 archive --format=tar --prefix="$name/" HEAD | gzip -n -9 > 
 tar -xzf "$dist/$name.tar.gz" -C build-release
 (cd "$tree" && scripts/package.sh && scripts/build-windows.sh)
 
-cp "$tree"/build-package/vintrel_"$version".{dsc,tar.xz} "$tree"/build-package/*/vintrel_"$version"+deb*_amd64.{deb,buildinfo} \
-   "$tree/build-windows/$name-windows-x86_64.zip" "$dist/"
+cp "$tree"/build-package/vintrel_"$version".{dsc,tar.xz} "$tree/build-windows/$name-windows-x86_64.zip" "$dist/"
+for suite in "${debian_suites[@]}"; do
+  cp "$tree/build-package/$suite/vintrel_$version$(debian_version_suffix "$suite")_amd64".{deb,buildinfo} "$dist/"
+done
 prefix=$(sed -n 's/^VINTREL_WINDOWS_PREFIX:[A-Z]*=//p' "$tree/build-windows/CMakeCache.txt")
 cp "$prefix/sources/openal-soft_1.24.2.orig.tar.gz" "$dist/"
 cp "$tree/build-windows/OpenAL-Soft-build-recipe.txt" "$dist/openal-soft-1.24.2-build-recipe.txt"

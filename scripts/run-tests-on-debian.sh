@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Builds the game from this working tree and runs its tests (scripts/run-tests.sh) on each Debian
-# release named (bookworm, trixie), whichever Debian this machine runs. It all happens in a throwaway
-# root: an overlay in a private mount namespace, its writes in memory, over a clean root of that
-# release with only the game's build and test packages added (scripts/install-dependencies.sh
+# release named (bookworm, trixie, sid), whichever Debian this machine runs. It all happens in a
+# throwaway root: an overlay in a private mount namespace, its writes in memory, over a clean root of
+# that release with only the game's build and test packages added (scripts/install-dependencies.sh
 # --test). That root is made once with mmdebstrap and kept in ~/.cache/vintrel-roots/
 # (scripts/_debian-roots.bash); what the list gains later is installed in the throwaway root. The
 # source is read-only there, the build lies in the throwaway root and goes with it, and the build
@@ -35,7 +35,8 @@ main() {
 # test_on SUITE [CTEST ARGUMENTS...]
 test_on() {
   local suite=$1 packages clean_root layers status=0
-  debian_number "$suite" > /dev/null
+  # It runs where set -e does not hold (main's ||).
+  debian_version_suffix "$suite" > /dev/null || return
   packages=$("$source_tree/scripts/install-dependencies.sh" --test --list | paste -sd,)
   clean_root=$(debian_root "$suite" tests --variant=apt --include="$packages")
   echo "Building and testing on $suite, in a throwaway root over $clean_root"

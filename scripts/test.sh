@@ -7,11 +7,12 @@
 # output, so it needs neither a screen nor a sound card).
 # Then builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and
 # runs the unit, display, audio and end-to-end tests there too: any report of either fails the run.
-# The other Debian release Vintrel is made for (12 or 13, whichever this machine does not run) gets
-# a build of its own and its unit, display, audio and end-to-end tests, in a throwaway root over a
-# clean root of that release (scripts/run-tests-on-debian.sh). Extra arguments go to every ctest run.
-# Between the two passes, the Debian packages for Debian 12 and 13 (scripts/package.sh, with sbuild
-# in clean roots of each) are built and tested as a player installs them (tests/package/deb.sh), each
+# The other Debian releases Vintrel is made for (of 12, 13 and unstable, those this machine does not
+# run) get a build of their own and its unit, display, audio and end-to-end tests, each in a
+# throwaway root over a clean root of that release (scripts/run-tests-on-debian.sh). Extra arguments
+# go to every ctest run. Between the two passes, the Debian packages for Debian 12, 13 and unstable
+# (scripts/package.sh, with sbuild in clean roots of each) are built and tested as a player installs
+# them (tests/package/deb.sh, with lintian on the source package and the build's .changes too), each
 # in a throwaway root of its own Debian release: this machine's own packages stay as they are. Then
 # the Windows build: cross-built (scripts/build-windows.sh) and tested under Wine
 # (tests/windows/wine.sh). And the release: made twice from clean clones of the commit, which must
@@ -28,7 +29,7 @@
 # after the packages are made. The Wine tests' game plays in real time: while they run, the release
 # takes the lowest priority, only what they leave idle.
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
-# throwaway roots. The clean roots of both Debian releases are kept in ~/.cache/vintrel-roots/
+# throwaway roots. The clean roots of the Debian releases are kept in ~/.cache/vintrel-roots/
 # (scripts/_debian-roots.bash) for the next run.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
@@ -88,11 +89,11 @@ scripts/build.sh -DVINTREL_BUILD_TESTS=ON
 in_background windows-libraries env VINTREL_WINDOWS_DEPS="$windows_libraries" scripts/build-windows-dependencies.sh
 scripts/run-tests.sh build "$@" || status=$?
 
-# Beside the Debian packages' build, which mostly waits on apt: the other Debian release's pass of
+# Beside the Debian packages' build, which mostly waits on apt: the other Debian releases' passes of
 # tests, and the sanitizer build.
 # shellcheck source-path=SCRIPTDIR source=_debian-roots.bash
 source scripts/_debian-roots.bash
-in_background other-release scripts/run-tests-on-debian.sh "$(other_debian_suites | paste -sd,)" "$@"
+in_background other-releases scripts/run-tests-on-debian.sh "$(other_debian_suites | paste -sd,)" "$@"
 cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
 in_background sanitizer-build cmake --build build-asan
 
@@ -108,7 +109,7 @@ fi
 in_background release tests/release/rebuild.sh --libraries-from "${background_pids[windows-libraries]}" \
   "$windows_libraries" "${packages[@]}"
 for package in build-package/*/vintrel_*.deb; do
-  tests/package/deb.sh "$package" build-package/vintrel_*.dsc || status=$?
+  tests/package/deb.sh "$package" build-package/vintrel_*.dsc "${package%.deb}.changes" || status=$?
 done
 
 finish_background sanitizer-build || exit 1
@@ -123,7 +124,7 @@ if compgen -G "$reports/*" > /dev/null; then
   status=1
 fi
 
-finish_background other-release || status=$?
+finish_background other-releases || status=$?
 finish_background windows-libraries || status=$?
 VINTREL_WINDOWS_DEPS=$windows_libraries scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON
 lowest_priority release

@@ -3,22 +3,26 @@
 # SPDX-License-Identifier: MIT
 
 # Tests a Debian package of the game as a player meets it, on the Debian release it is made for (its
-# version ends in +deb12 or +deb13), without changing this machine's own system. Everything happens
-# in throwaway roots, overlays in a private mount namespace whose writes go to memory, over a clean
-# root of that release (scripts/_debian-roots.bash; only the tools this test uses added): the
-# player's machine, where a stand-in vintrel (version 0~dummy, one file) is installed, and over it
-# the package's root. There, that release's lintian runs to its end and finds neither error nor
-# warning in the package, nor in the source package when one is given. Any vintrel purged first,
-# the package installed with apt-get has its files; its copyright file is machine-readable, holds
-# the text of the game's licence and credits the soundfont; the font is Debian's; its menu entry and
-# description pass their validators (strictly); and the menu entry's command shows the whole game on
-# a virtual 1920 x 1080 screen and ends with exit code 0 on Escape, started from / and from a folder
-# with an Assets folder of its own, which the game must not read; purged, nothing of it is left.
+# version ends in ~debian12 or ~debian13, or is the source's own for unstable), without changing
+# this machine's own system. Its version must sort above those the same source gives the older
+# releases' packages and below the newer ones', and take none of the forms of Debian's own updates
+# and backports. Everything happens in throwaway roots, overlays in a private mount namespace whose
+# writes go to memory, over a clean root of that release (scripts/_debian-roots.bash; only the tools
+# this test uses added): the player's machine, where a stand-in vintrel (version 0~dummy, one file)
+# is installed, and over it the package's root. There, that release's lintian runs to its end and
+# finds neither error nor warning in the package, nor in the source package and the build's
+# .changes when given, and no pedantic note but those debian/ cannot help there (known_pedantic).
+# Any vintrel purged first, the package installed with apt-get has its files, and a library the
+# game's sound plays through; its copyright file is machine-readable, holds the text of the game's
+# licence and credits the soundfont; the font is Debian's; its menu entry and description pass
+# their validators (strictly); and the menu entry's command shows the whole game on a virtual
+# 1920 x 1080 screen and ends with exit code 0 on Escape, started from / and from a folder with an
+# Assets folder of its own, which the game must not read; purged, nothing of it is left.
 # With the package's root gone, the stand-in is still installed on the player's machine, the same
 # version, with its file; and this machine's dpkg database and dpkg's log are byte for byte what
 # they were.
-# Usage: deb.sh PACKAGE.deb [SOURCE.dsc], as root or with sudo -n working (sudo -v first): it never
-# asks midway.
+# Usage: deb.sh PACKAGE.deb [SOURCE.dsc] [BUILD.changes], as root or with sudo -n working (sudo -v
+# first): it never asks midway.
 # VINTREL_KEEP_TEST_FILES=1 keeps the test's files (screenshots, logs) and prints where they are.
 set -euo pipefail
 script=$(readlink -f "$0")
@@ -106,24 +110,63 @@ end_part() {
 
 # The Debian release the package is made for, from its version.
 package_suite() {
-  local version
+  debian_package_suite "$(dpkg-deb --field "$1" Version)"
+}
+
+# check_version PACKAGE SUITE: the package has the version scripts/package.sh gives SUITE's, which
+# sorts above what the same source gives each older release and below what it gives each newer one:
+# so upgrading a machine to the next Debian release upgrades the game. Debian's own suffixes
+# (+debNuM, ~debNuM for stable updates, ~bpoN for backports) would claim an upload of Debian's.
+check_version() {
+  local version source_version other older=yes other_version
   version=$(dpkg-deb --field "$1" Version)
-  [[ $version =~ \+deb([0-9]+)$ ]] || { echo "$1 is made for no Debian release: version $version" >&2; return 2; }
-  debian_suite "${BASH_REMATCH[1]}"
+  # The source's version, which the binary package's Source field gives when its own differs.
+  source_version=$(dpkg-deb --field "$1" Source | sed -n 's/^.* (\(.*\))$/\1/p')
+  source_version=${source_version:-$version}
+  [[ $version == "$source_version$(debian_version_suffix "$2")" ]] ||
+    fail "version $version is not the one made for $2 from the source's $source_version"
+  [[ ! $version =~ (\+deb[0-9]+(u[0-9]+)?|~deb[0-9]+u[0-9]+|~bpo[0-9]+)([+.~]|$) ]] ||
+    fail "version $version takes the form of an update or a backport of Debian's own"
+  for other in "${debian_suites[@]}"; do
+    if [[ $other == "$2" ]]; then
+      older=
+      continue
+    fi
+    other_version=$source_version$(debian_version_suffix "$other")
+    if [[ -n $older ]]; then
+      dpkg --compare-versions "$other_version" lt "$version" ||
+        fail "version $version does not sort above $other_version, $other's, which is older"
+    else
+      dpkg --compare-versions "$version" lt "$other_version" ||
+        fail "version $version does not sort below $other_version, $other's, which is newer"
+    fi
+  done
 }
 
 main() {
-  if [[ $# -lt 1 || $# -gt 2 || ! -f $1 || ( $# -eq 2 && ! -f ${2:-} ) ]]; then
-    echo "Usage: deb.sh PACKAGE.deb [SOURCE.dsc] (as root or with sudo -n working); no such files: $*" >&2
+  local file usable=yes
+  deb=${1:-} source_package=/dev/null changes=/dev/null
+  for file in "${@:2}"; do
+    case $file in
+      *.dsc) source_package=$(readlink -f "$file") ;;
+      *.changes) changes=$(readlink -f "$file") ;;
+      *) usable= ;;
+    esac
+  done
+  for file in "$@"; do
+    [[ -f $file ]] || usable=
+  done
+  if [[ $# -lt 1 || $# -gt 3 || $deb != *.deb || -z $usable ]]; then
+    echo "Usage: deb.sh PACKAGE.deb [SOURCE.dsc] [BUILD.changes] (as root or with sudo -n working); not $*" >&2
     exit 2
   fi
+  deb=$(readlink -f "$deb")
   become_root "$@"
   run_inside_xvfb 1920x1080 "$script" "$@"
-  deb=$(readlink -f "$1")
-  source_package=$(readlink -f "${2:-/dev/null}")
   suite=$(package_suite "$deb")
-  player_root=$(debian_root "$suite" player --variant=apt --include="$test_tools")
   make_scratch_folder package
+  check_version "$deb" "$suite"
+  player_root=$(debian_root "$suite" player --variant=apt --include="$test_tools")
   # Without a sound card OpenAL Soft plays through its silent back-end, as in the other tests.
   export ALSOFT_DRIVERS=null
   # xvfb-run's cookie lies in a /tmp the throwaway root need not share; the work folder it shares.
@@ -133,7 +176,7 @@ main() {
   make_stand_in
   machine_state > "$work/machine.before"
   run_part throwaway-roots unshare --mount --propagation private -- \
-    "$script" --in-namespace "$deb" "$source_package" "$player_root" "$work"
+    "$script" --in-namespace "$deb" "$source_package" "$changes" "$player_root" "$work"
   check_machine_unchanged
   finish
 }
@@ -189,14 +232,15 @@ test_in_package_root() {
   # The source package's folder first: the package's may lie inside it.
   [[ $source_package == /dev/null ]] || bind_into_root "$(dirname "$source_package")" ro
   bind_into_root "$(dirname "$deb")" ro
+  [[ $changes == /dev/null ]] || bind_into_root "$(dirname "$changes")" ro
   bind_into_root "$work"
   cp --dereference /etc/resolv.conf "$root/etc/resolv.conf"
-  run_part package-root chroot "$root" "$script" --in-package-root "$deb" "$source_package" "$work"
+  run_part package-root chroot "$root" "$script" --in-package-root "$deb" "$source_package" "$changes" "$work"
   umount --recursive "$root"
 }
 
 in_namespace() {
-  deb=$1 source_package=$2 player_root=$3 work=$4
+  deb=$1 source_package=$2 changes=$3 player_root=$4 work=$5
   layers=$work/layers root=$work/layers/root machine=$work/layers/machine/upper:$player_root
   mkdir "$layers"
   mount -t tmpfs -o mode=700 vintrel-layers "$layers"
@@ -245,6 +289,7 @@ check_installed_files() {
     [[ $(identify -format '%wx%h' "$file" 2> /dev/null) == "${size}x${size}" ]] ||
       fail "$file is not a ${size} x ${size} picture"
   done
+  check_sound_library
   check_copyright_file /usr/share/doc/vintrel/copyright
   check_font
   desktop-file-validate /usr/share/applications/vintrel.desktop > "$work/desktop.log" 2>&1 ||
@@ -257,6 +302,13 @@ check_installed_files() {
     known_to_differ=("--override=developer-name-tag-deprecated=pedantic,developer-info-missing=pedantic,url-homepage-missing=pedantic")
   appstreamcli validate --no-net --strict "${known_to_differ[@]}" /usr/share/metainfo/org.vintrel.Vintrel.metainfo.xml \
     > "$work/metainfo.log" 2>&1 || fail "appstreamcli validate: $(cat "$work/metainfo.log")"
+}
+
+# The game's sound plays through ALSA's, PulseAudio's or JACK's library, which SFML 2's OpenAL Soft
+# and SFML 3's miniaudio load only as the game runs: the package must bring one of them along.
+check_sound_library() {
+  ldconfig -p | grep -qE '^\s+lib(asound\.so\.2|pulse\.so\.0|jack\.so\.0) ' ||
+    fail "the package brought no library the game's sound plays through (ALSA's, PulseAudio's or JACK's)"
 }
 
 # Machine-readable (lintian checks its patterns against the source), with the full text of the
@@ -305,17 +357,28 @@ check_purged() {
   done
 }
 
-# The package, and the source package when given, are to be lintian-clean as this Debian release's
-# lintian sees them: errors and warnings fail the test (what they cannot help is overridden in
-# debian/, with the reason). lintian's exit status is 0 when it ran and found nothing --fail-on
-# names, 2 when it found that (or could not read a package), 1 when it failed itself; a crash
-# gives others.
+# The pedantic notes unstable's lintian has on the source package, which one debian/ folder for
+# every release cannot heed (debian/control says why), each as lintian begins it.
+known_pedantic=(
+  'P: vintrel source: package-uses-old-debhelper-compat-version 13'
+  'P: vintrel source: redundant-priority-optional-field'
+  'P: vintrel source: redundant-rules-requires-root-no-field'
+)
+
+# The package, the source package and the .changes when given, are to be lintian-clean as this
+# Debian release's lintian sees them: errors and warnings fail the test (what they cannot help is
+# overridden in debian/, with the reason), and so do pedantic notes but the known ones. lintian's
+# exit status is 0 when it ran and found nothing --fail-on names, 2 when it found that (or could
+# not read a package), 1 when it failed itself; a crash gives others.
 check_lintian() {
-  local report status=0 packages=("$deb")
+  local report status=0 packages=("$deb") pedantic
   [[ $source_package == /dev/null ]] || packages+=("$source_package")
+  [[ $changes == /dev/null ]] || packages+=("$changes")
   # Its scratch files go into the work folder, which is removed: lintian leaves some behind.
-  report=$(TMPDIR=$work lintian --fail-on error,warning "${packages[@]}" 2>&1) || status=$?
+  report=$(TMPDIR=$work lintian --pedantic --fail-on error,warning "${packages[@]}" 2>&1) || status=$?
   report=$(grep -v '^running with root privileges' <<< "$report" || true)
+  pedantic=$(grep '^P:' <<< "$report" | grep -vF -f <(printf '%s\n' "${known_pedantic[@]}") || true)
+  [[ -z $pedantic ]] || fail "lintian has pedantic notes debian/ can help:"$'\n'"$pedantic"
   if [[ $status -ne 0 ]] && grep -q '^[EW]:' <<< "$report"; then
     fail "lintian reports errors or warnings:"$'\n'"$report"
   elif [[ $status -gt 128 ]]; then
@@ -328,7 +391,7 @@ check_lintian() {
 }
 
 in_package_root() {
-  deb=$1 source_package=$2 work=$3
+  deb=$1 source_package=$2 changes=$3 work=$4
   use_screen 1920x1080
   check_lintian
   purge_if_installed

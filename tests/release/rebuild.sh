@@ -26,6 +26,8 @@ tests=$(dirname "$(dirname "$(readlink -f "$0")")")
 # shellcheck source-path=SCRIPTDIR source=../e2e/lib.sh
 source "$tests/e2e/lib.sh"
 repository=$(git -C "$tests" rev-parse --show-toplevel)
+# shellcheck source-path=SCRIPTDIR source=../../scripts/_debian-roots.bash
+source "$repository/scripts/_debian-roots.bash"
 # Both clones check out this commit, whatever is committed meanwhile.
 commit=$(git -C "$repository" rev-parse HEAD)
 make_scratch_folder release
@@ -123,14 +125,16 @@ check_same_libraries() {
 }
 
 check_release_files() {
-  local dist=$first/dist version
+  local dist=$first/dist version suite
   version=$(cd "$first" && scripts/changelog.sh version)
-  local debian_packages=("vintrel_$version.dsc" "vintrel_$version.tar.xz"
-                         "vintrel_$version+deb12_amd64.deb" "vintrel_$version+deb13_amd64.deb")
   local wanted=(SHA256SUMS openal-soft-1.24.2-build-recipe.txt openal-soft_1.24.2.orig.tar.gz
                 "vintrel-$version-release-notes.md" "vintrel-$version-windows-debian-sources.txt"
-                "vintrel-$version-windows-x86_64.zip" "vintrel-$version.tar.gz" "${debian_packages[@]}"
-                "vintrel_$version+deb12_amd64.buildinfo" "vintrel_$version+deb13_amd64.buildinfo")
+                "vintrel-$version-windows-x86_64.zip" "vintrel-$version.tar.gz"
+                "vintrel_$version.dsc" "vintrel_$version.tar.xz")
+  # A package and its .buildinfo for each Debian release.
+  for suite in "${debian_suites[@]}"; do
+    wanted+=("vintrel_$version$(debian_version_suffix "$suite")_amd64".{deb,buildinfo})
+  done
   [[ $(cd "$dist" && find . -type f -printf '%f\n' | LC_ALL=C sort) == $(printf '%s\n' "${wanted[@]}" | LC_ALL=C sort) ]] ||
     fail "dist/ holds other files than the release's: $(ls "$dist" | tr '\n' ' ')"
   [[ $(wc -l < "$dist/SHA256SUMS") -eq $((${#wanted[@]} - 1)) ]] || fail "SHA256SUMS does not name every file"
@@ -144,10 +148,10 @@ check_release_files() {
     fail "OpenAL Soft's source tarball is not the one the zip's libraries were built from"
   grep -q "^# Vintrel $version (" "$dist/vintrel-$version-release-notes.md" || fail "the release notes name no version"
 
-  local number
-  for number in 12 13; do
-    [[ -z $working_tree_packages ]] || grep -q "^Took .*_$version+deb${number}_amd64.deb, built from" "$work/vintrel.log" ||
-      fail "the first release did not take the Debian $number package built in $working_tree_packages"
+  for suite in "${debian_suites[@]}"; do
+    [[ -z $working_tree_packages ]] ||
+      grep -q "^Took .*/vintrel_$version$(debian_version_suffix "$suite")_amd64\.deb, built from" "$work/vintrel.log" ||
+      fail "the first release did not take the $suite package built in $working_tree_packages"
   done
 }
 
