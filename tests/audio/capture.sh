@@ -9,7 +9,7 @@
 #  - miniaudio (SFML 3, which embeds it): a PulseAudio server of the capture's own, with one null sink
 #    in 32-bit float, which plays in real time; parec records the sink's monitor at a latency of 5 ms
 #    (with no low-latency client the sink buffers 2 s, and sounds start up to that late). miniaudio
-#    clips its float output at full scale, so a mix over it shows as samples at exactly 1.
+#    may clip its float output at full scale, so a mix over it shows as samples at 1.
 # Usage:
 #   capture.sh start LIBRARY FOLDER SAMPLE_TYPE   prints the environment, a VARIABLE=VALUE a line, in
 #                                                 which a program plays into the capture
@@ -66,6 +66,11 @@ start_miniaudio() {
   wait_for "the recorder's first bytes" test -s "$folder/capture.f32" || return
   echo "PULSE_SERVER=unix:$folder/socket"
   echo "PULSE_SINK=capture"
+  # The player's own stream is given 100 ms of buffer: with the few milliseconds it would take from the
+  # recorder's latency, a busy machine leaves it short, and the sink plays silence for what is late
+  # (150 gaps in a second of music, with the test command's builds beside it; none so). Every sound
+  # goes through that one stream, so all come as much later, and the checks time them by each other.
+  echo "PULSE_LATENCY_MSEC=100"
 }
 
 stop_miniaudio() {
