@@ -40,16 +40,8 @@ test_on() {
   packages=$("$source_tree/scripts/install-dependencies.sh" --test --list | paste -sd,)
   clean_root=$(debian_root "$suite" tests --variant=apt --include="$packages")
   echo "Building and testing on $suite, in a throwaway root over $clean_root"
-  local known_faults=()
-  # Known fault, not yet mended: SFML 3 plays the game's stereo sound buffers garbled (the music, as
-  # recorded, no longer matches its file), so the sound capture cannot find the music there.
-  if [[ $suite == sid ]]; then
-    known_faults=(-E '^e2e[.]sound-capture$')
-    echo "Left out on $suite, a known fault: e2e.sound-capture (SFML 3 garbles the stereo music)"
-  fi
   layers=$(mktemp -d)
-  unshare --mount --propagation private -- "$script" --in-namespace "$clean_root" "$layers" "${@:2}" \
-    "${known_faults[@]}" || status=$?
+  unshare --mount --propagation private -- "$script" --in-namespace "$clean_root" "$layers" "${@:2}" || status=$?
   rmdir "$layers"
   return "$status"
 }
