@@ -179,6 +179,8 @@ std::vector<std::size_t> peaks(const std::vector<double>& match, double threshol
 /// At each offset, the match and gain of the template that matches best there.
 Correlation bestOf(const std::vector<Correlation>& correlations)
 {
+    if (correlations.empty())
+        throw std::invalid_argument("no sound to match");
     Correlation best = correlations.front();
     for (const Correlation& other : correlations)
     {
