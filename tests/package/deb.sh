@@ -167,7 +167,8 @@ main() {
   make_scratch_folder package
   check_version "$deb" "$suite"
   player_root=$(debian_root "$suite" player --variant=apt --include="$test_tools")
-  # Without a sound card OpenAL Soft plays through its silent back-end, as in the other tests.
+  # Without a sound card OpenAL Soft (SFML 2) plays through its silent back-end, as in the other
+  # tests; SFML 3 finds no device and the game plays on without sound.
   export ALSOFT_DRIVERS=null
   # xvfb-run's cookie lies in a /tmp the throwaway root need not share; the work folder it shares.
   cp "$XAUTHORITY" "$work/Xauthority"
