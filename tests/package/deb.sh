@@ -17,7 +17,8 @@
 # licence and credits the soundfont; the font is Debian's; its menu entry and description pass
 # their validators (strictly); and the menu entry's command shows the whole game on a virtual
 # 1920 x 1080 screen and ends with exit code 0 on Escape, started from / and from a folder with an
-# Assets folder of its own, which the game must not read; purged, nothing of it is left.
+# Assets folder of its own, which the game must not read; the game is heard, recorded in real time
+# through the sound library its SFML plays with; purged, nothing of it is left.
 # With the package's root gone, the stand-in is still installed on the player's machine, the same
 # version, with its file; and this machine's dpkg database and dpkg's log are byte for byte what
 # they were.
@@ -335,6 +336,41 @@ check_game_from() {
   check_start_up "$1" "$2" "$(sed -n 's/^Exec=//p' /usr/share/applications/vintrel.desktop)"
 }
 
+# The tools that record the game (../audio/capture.sh) and measure it. Installed only once the
+# package's own dependencies are checked: PulseAudio's tools bring a library the game's sound plays
+# through, and would hide one the package failed to bring.
+capture_tools=(pulseaudio pulseaudio-utils ffmpeg sox)
+
+# check_game_heard: the installed game is heard: what it plays in its first seconds (the music, the
+# snowmen's first throws), recorded through the sound library its SFML plays with, peaks over
+# -30 dBFS (the music alone reaches -12).
+check_game_heard() {
+  local library=openal-soft capture=$work/heard environment assignment name restore=() peak
+  ! ldd /usr/lib/vintrel/vintrel | grep -q 'libsfml-audio\.so\.3' || library=miniaudio
+  apt_get install --no-install-recommends "${capture_tools[@]}"
+  mkdir "$capture"
+  environment=$("$tests/audio/capture.sh" start "$library" "$capture" float32) ||
+    { fail "heard: the capture did not start"; return; }
+  # The capture's environment for this game alone: what was set before (ALSOFT_DRIVERS) comes back.
+  while IFS= read -r assignment; do
+    name=${assignment%%=*}
+    if [[ -n ${!name+set} ]]; then restore+=("$name=${!name}"); else restore+=("$name"); fi
+    export "${assignment?}"
+  done <<< "$environment"
+  if start_game_in / "$(sed -n 's/^Exec=//p' /usr/share/applications/vintrel.desktop)"; then
+    play_for 4
+    quit_game
+  fi
+  for assignment in "${restore[@]}"; do
+    if [[ $assignment == *=* ]]; then export "${assignment?}"; else unset "$assignment"; fi
+  done
+  "$tests/audio/capture.sh" stop "$library" "$capture" "$work/heard.wav" ||
+    { fail "heard: no capture of the installed game"; return; }
+  peak=$(sox "$work/heard.wav" -n stats 2>&1 | awk '$1 == "Pk" && $2 == "lev" { print $4 }')
+  echo "heard: the installed game's first seconds, through $library, peak at $peak dBFS"
+  is_at_least "$peak" -30 || fail "heard: the installed game's first seconds peak at $peak dBFS, silent"
+}
+
 # A folder of the player's with an Assets folder in it, whose files have the game's names but hold
 # nothing the game could load: were they read, the game would stop with a report.
 decoy_folder() {
@@ -404,6 +440,7 @@ in_package_root() {
   make_background /usr/share/vintrel/Assets
   check_game_from from-root /
   check_game_from beside-other-assets "$(decoy_folder)"
+  check_game_heard
   apt_get purge vintrel
   check_purged
   end_part package-root
