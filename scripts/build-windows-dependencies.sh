@@ -99,7 +99,9 @@ fetch_upstream_tarball() {
 # cmake_install [CMAKE OPTIONS...]: configures the source in the current folder for Windows, builds
 # it and installs it into the prefix. Release, without symbol tables: the game ships these.
 cmake_install() {
-  cmake -S . -B _build -G Ninja -Wno-dev --log-level=WARNING \
+  # CMake 4 (Debian unstable) no longer configures projects that ask for a CMake older than 3.5, as
+  # Ogg's does; the environment variable lets it, and older CMakes do not read it.
+  CMAKE_POLICY_VERSION_MINIMUM=3.5 cmake -S . -B _build -G Ninja -Wno-dev --log-level=WARNING \
     -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DVINTREL_WINDOWS_PREFIX="$prefix" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release "$@" > /dev/null
   nice -n 10 cmake --build _build --parallel "$jobs" > /dev/null
