@@ -29,12 +29,16 @@ unset TMPDIR
 # Soft plays through its silent back-end, as in the Linux tests.
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' ALSOFT_DRIVERS=null
 
+# Debian 12's and 13's Wine put wineserver on the PATH; unstable's keeps it beside Wine's libraries.
+wineserver=$(type -P wineserver || compgen -G '/usr/lib/*/wine/wineserver' | head -n 1) ||
+  { echo "FAIL: Wine's wineserver is nowhere to be found"; exit 1; }
+
 # Wine's background services inherit the standard streams of the program that starts them, and would
 # keep a reader of a later program's output waiting until they end: they are started here, with
 # those streams closed, by a server that stays until the end of the test.
 start_wine() {
   mkdir -p "$WINEPREFIX"
-  wineserver --persistent < /dev/null > /dev/null 2>&1
+  "$wineserver" --persistent < /dev/null > /dev/null 2>&1
   wineboot --init < /dev/null > /dev/null 2>&1
   wine cmd /c exit < /dev/null > /dev/null 2>&1
 }
@@ -45,8 +49,8 @@ start_wine() {
 # it starts anew), and leaves it there once ended: it goes too.
 end_wine() {
   [[ -d $WINEPREFIX ]] || return 0
-  wineserver --kill 2> /dev/null || true
-  timeout 30 wineserver --wait 2> /dev/null || true
+  "$wineserver" --kill 2> /dev/null || true
+  timeout 30 "$wineserver" --wait 2> /dev/null || true
   local server_folder
   server_folder=$(cat "$WINEPREFIX/wineserver" 2> /dev/null) || return 0
   if [[ $server_folder =~ ^wine-[[:alnum:]]+$ ]]; then
