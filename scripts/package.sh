@@ -28,7 +28,8 @@ source scripts/_as-root.bash
 source scripts/_debian-roots.bash
 umask 022
 # sbuild hands the caller's locale to the build, and the .buildinfo records it: the same for anyone.
-for variable in LANGUAGE $(compgen -e | grep '^LC_'); do
+# Unstable's sbuild hands on TZ as well, which its .buildinfo records too: no one's.
+for variable in LANGUAGE TZ $(compgen -e | grep '^LC_'); do
   unset "$variable"
 done
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
