@@ -56,7 +56,8 @@ install(FILES ${licences}/FLAC-COPYING.Xiph.txt DESTINATION Licences RENAME FLAC
 find_file(MINGW_COPYRIGHT copyright PATHS /usr/share/doc/mingw-w64-x86-64-dev
           REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 install(FILES ${MINGW_COPYRIGHT} DESTINATION Licences RENAME MinGW-w64-runtime-and-winpthreads.txt)
-# The Debian source packages the libraries were built from, with the SHA-256 of each file.
+# What the libraries were built from (Debian's source packages, or the upstream tarballs they hold),
+# with the SHA-256 of each file.
 install(FILES ${sources}/debian-sources.txt DESTINATION Licences RENAME Debian-sources.txt)
 
 # OpenAL Soft's complete source beside its DLL, and the recipe that builds it, as the LGPL asks.

@@ -15,8 +15,9 @@
 # The machine's own apt configuration is left untouched. Prints the prefix's path on standard output,
 # and what it does on standard error.
 #
-# sources/debian-sources.txt names the exact Debian source packages the shipped libraries were built
-# from, with the SHA-256 of each file; the zip carries it. Debian's archive keeps only the current
+# sources/debian-sources.txt names exactly what the shipped libraries were built from, with the SHA-256
+# of each file: a Debian source package with Debian's changes, or only the upstream tarball one holds,
+# without them, and with the changes made here; the zip carries it. Debian's archive keeps only the current
 # version of a package, so the versions are not pinned: a build from others than
 # packaging/windows/debian-sources.txt names says so here, and its zip differs from the release's.
 # sources/ also keeps OpenAL Soft's source tarball, which the zip carries beside the DLL (LGPL).
@@ -59,24 +60,25 @@ fetch_source() {
   apt-get "${apt_options[@]}" source "$1" > /dev/null
   local files
   mapfile -t files < <(find . -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort)
-  record_source "${1%/*}" "$(sed -n 's/^Version: //p' ./*.dsc)" "${1#*/}" "${files[@]}"
+  record_source "${1%/*} $(sed -n 's/^Version: //p' ./*.dsc) (${1#*/}), with Debian's changes" "${files[@]}"
   cd "$(find . -mindepth 1 -maxdepth 1 -type d)"
 }
 
-# record_source PACKAGE VERSION SUITE FILES...: writes sources/PACKAGE.txt, which names the source
-# package and gives the SHA-256 of each of its files.
+# record_source "PACKAGE VERSION (SUITE), HOW" FILES...: writes sources/PACKAGE.txt, which says what
+# the library was built from and gives the SHA-256 of each of its files.
 record_source() {
   mkdir -p "$prefix/sources"
-  { echo "$1 $2 ($3)"; shift 3; sha256sum "$@" | sed 's/^/  /'; } > "$prefix/sources/$1.txt"
+  { echo "$1"; shift; sha256sum "$@" | sed 's/^/  /'; } > "$prefix/sources/${1%% *}.txt"
 }
 
-# fetch_upstream_tarball PACKAGE VERSION TARBALL SHA256: for a source package of which the archive
-# serves the upstream tarball but no longer the .dsc and Debian's changes (OpenAL Soft, SFML and
-# FreeType, that day), only that tarball, unchanged. apt's own downloader fetches it and checks it
-# against the SHA-256 that trixie's signed Sources index gives, which must also be the one pinned
-# here. Unpacks it into the current (empty) folder and enters it.
+# fetch_upstream_tarball PACKAGE VERSION TARBALL SHA256 [CHANGES]: for a source package of which the
+# archive serves the upstream tarball but no longer the .dsc and Debian's changes (OpenAL Soft, SFML
+# and FreeType, that day), only that tarball, without Debian's changes: CHANGES says what the recipe
+# changes in it. apt's own downloader fetches it and checks it against the SHA-256 that trixie's
+# signed Sources index gives, which must also be the one pinned here. Unpacks it into the current
+# (empty) folder and enters it.
 fetch_upstream_tarball() {
-  local package=$1 version=$2 tarball=$3 sha256=$4 uri name size hash
+  local package=$1 version=$2 tarball=$3 sha256=$4 changes=${5:+; $5} uri name size hash
   if ! read -r uri name size hash < <(apt-get "${apt_options[@]}" source --print-uris "$package=$version" |
                                        grep -F " $tarball "); then
     echo "trixie's Sources index no longer lists $tarball" >&2
@@ -88,7 +90,8 @@ fetch_upstream_tarball() {
   fi
   /usr/lib/apt/apt-helper "${apt_options[@]}" download-file "${uri//\'/}" "$PWD/$name" "$hash"
   echo "$sha256  $name" | sha256sum --check --quiet
-  record_source "$package" "$version" trixie "$name"
+  record_source "$package $version (trixie): its upstream tarball alone, without Debian's changes$changes" \
+    "$name"
   tar -xf "$name"
   cd "$(find . -mindepth 1 -maxdepth 1 -type d)"
 }
@@ -170,9 +173,10 @@ build_openal_soft() {
 # audio library to CMake's own OpenAL target, OpenAL::OpenAL, the list must fill that target, not
 # the one called OpenAL that no longer exists.
 build_sfml() {
-  fetch_upstream_tarball libsfml 2.6.2+dfsg-2 libsfml_2.6.2+dfsg.orig.tar.xz \
-    291e4629d0bcb18dfdf5ba5abf9240afdb31c15496d5078e2c7f540311855b68
   local dependencies=cmake/SFMLConfigDependencies.cmake.in
+  fetch_upstream_tarball libsfml 2.6.2+dfsg-2 libsfml_2.6.2+dfsg.orig.tar.xz \
+    291e4629d0bcb18dfdf5ba5abf9240afdb31c15496d5078e2c7f540311855b68 \
+    "with OpenGL's and OpenAL's names in $dependencies corrected for MinGW"
   sed -i -e 's/INTERFACE_LINK_LIBRARIES "OpenGL32"/INTERFACE_LINK_LIBRARIES "opengl32"/' \
     -e 's/SEARCH_NAMES "OpenAL" "openal" "openal32"/SEARCH_NAMES "OpenAL" "openal" "openal32" "OpenAL32"/' \
     -e 's/^\( *\)sfml_bind_dependency(TARGET OpenAL /\1if(NOT TARGET OpenAL::OpenAL)\n\1    add_library(OpenAL::OpenAL INTERFACE IMPORTED)\n\1endif()\n\1sfml_bind_dependency(TARGET OpenAL::OpenAL /' \

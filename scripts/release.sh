@@ -56,8 +56,8 @@ release_notes() {
 - \`$name-windows-x86_64.zip\`: the game for 64-bit Windows; unzip it and start \`vintrel.exe\`.
 - \`openal-soft_1.24.2.orig.tar.gz\` and \`openal-soft-1.24.2-build-recipe.txt\`: the source of the
   zip's OpenAL32.dll (GNU LGPL), and how it is built.
-- \`$name-windows-debian-sources.txt\`: the Debian source packages the zip's libraries were built
-  from, with the SHA-256 of each file.
+- \`$name-windows-debian-sources.txt\`: what the zip's libraries were built from (Debian's source
+  packages, or the upstream tarballs they hold), with the SHA-256 of each file.
 - \`SHA256SUMS\`: check the files you downloaded with \`sha256sum --check --ignore-missing SHA256SUMS\`.
 NOTES
 }
