@@ -26,8 +26,8 @@ root=$(dirname "$(readlink -f "$0")")/..
 deps=${VINTREL_WINDOWS_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/vintrel-windows}
 prefix=$deps/x86_64-w64-mingw32
 toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
-# At most two jobs, at low priority: the machines have two cores and run other work besides.
-jobs=${VINTREL_WINDOWS_JOBS:-2}
+# As many jobs as the CPUs this run may use, at low priority: other work runs beside it.
+jobs=${VINTREL_WINDOWS_JOBS:-$(nproc)}
 
 # ---------------------------------------------------------------------------------------------
 # Debian's source packages through a private apt configuration
@@ -154,7 +154,7 @@ build_freetype() {
 }
 
 # Windows' own audio back-ends (WASAPI, DirectSound, WinMM) and the null and wave-file ones; none of
-# Linux's.
+# the others it offers on Windows too (ALSA's it offers on Linux alone).
 build_openal_soft() {
   fetch_upstream_tarball openal-soft 1:1.24.2-1 openal-soft_1.24.2.orig.tar.gz \
     7efd383d70508587fbc146e4c508771a2235a5fc8ae05bf6fe721c20a348bd7c
@@ -162,7 +162,7 @@ build_openal_soft() {
   cmake_install -DLIBTYPE=SHARED -DALSOFT_UTILS=OFF -DALSOFT_EXAMPLES=OFF -DALSOFT_TESTS=OFF \
     -DALSOFT_INSTALL_CONFIG=OFF -DALSOFT_INSTALL_HRTF_DATA=OFF -DALSOFT_INSTALL_AMBDEC_PRESETS=OFF \
     -DALSOFT_INSTALL_EXAMPLES=OFF -DALSOFT_INSTALL_UTILS=OFF \
-    -DALSOFT_BACKEND_PIPEWIRE=OFF -DALSOFT_BACKEND_PULSEAUDIO=OFF -DALSOFT_BACKEND_ALSA=OFF \
+    -DALSOFT_BACKEND_PIPEWIRE=OFF -DALSOFT_BACKEND_PULSEAUDIO=OFF \
     -DALSOFT_BACKEND_JACK=OFF -DALSOFT_BACKEND_PORTAUDIO=OFF -DALSOFT_BACKEND_SDL2=OFF
   install_licence COPYING OpenAL-Soft-COPYING.txt
 }
