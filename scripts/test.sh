@@ -40,83 +40,75 @@ keep_sudo_fresh() {
   sudo_keeper=$!
 }
 is_root || keep_sudo_fresh
-reports=$(mktemp -d) logs=$(mktemp -d) windows_libraries=$(mktemp -d)
-trap 'end_background; rm -rf "$reports" "$logs" "$windows_libraries"' EXIT
-
-# in_background NAME COMMAND...: runs COMMAND beside what follows, in a session and process group
-# of its own, its output in a log; finish_background NAME waits for it.
-declare -A background_pids
-in_background() {
-  local name=$1
-  shift
-  setsid "$@" > "$logs/$name.log" 2>&1 &
-  background_pids[$name]=$!
-}
+# shellcheck source-path=SCRIPTDIR source=_progress.bash
+source scripts/_progress.bash
+start_progress
+reports=$(mktemp -d) windows_libraries=$(mktemp -d)
 
 # lowest_priority NAME: gives what runs in the background as NAME the lowest priority from now on.
 # Linux schedules each session as one group (autogroup), and weighs a group against the others by
 # the group's own niceness: a niceness given only to the processes would count within their session
-# alone, and the background would go on taking half the machine.
+# alone, and the background would go on taking half the machine. A kernel built without autogroups
+# has no such file, and weighs the processes alone.
 lowest_priority() {
   local pid=${background_pids[$1]}
-  renice -n 19 -g "$pid" > /dev/null 2>&1 || true
-  echo 19 2> /dev/null > "/proc/$pid/autogroup" || true
+  renice -n 19 -g "$pid" > /dev/null
+  [[ ! -e /proc/$pid/autogroup ]] || echo 19 > "/proc/$pid/autogroup"
 }
 
-# end_background: ends what still runs in the background, the sudo keeper too, with everything
-# they started.
 # shellcheck disable=SC2317 # the exit trap runs it
-end_background() {
+end_sudo_keeper() {
   [[ -z ${sudo_keeper:-} ]] || kill "$sudo_keeper" 2> /dev/null || true
-  local pid
-  for pid in "${background_pids[@]}"; do
-    kill -- "-$pid" 2> /dev/null || true
-  done
+}
+trap 'end_sudo_keeper; end_background; end_progress; rm -rf "$reports" "$windows_libraries"' EXIT
+
+# Debian 12's reuse reads only .reuse/dep5. Debian 13's would rather have REUSE.toml, which 12's
+# does not read, and warns of dep5 unless told not to, with an option 12's does not know.
+# shellcheck disable=SC2317 # step runs it
+reuse_lint() {
+  local options=()
+  if reuse --help | grep -q -- --suppress-deprecation; then
+    options=(--suppress-deprecation)
+  fi
+  reuse "${options[@]}" lint --quiet || reuse "${options[@]}" lint
 }
 
-# finish_background NAME: waits for it, then shows its log; returns its exit code.
-finish_background() {
-  local code=0
-  wait "${background_pids[$1]}" || code=$?
-  echo "--- $1 (run beside the tests)"
-  cat "$logs/$1.log"
-  return "$code"
-}
-
-scripts/install-dependencies.sh --test --package --windows
-reuse lint --quiet || { reuse lint; status=1; }
-scripts/build.sh -DVINTREL_BUILD_TESTS=ON
-in_background windows-libraries env VINTREL_WINDOWS_DEPS="$windows_libraries" scripts/build-windows-dependencies.sh
-scripts/run-tests.sh build "$@" || status=$?
+step "Installing what the tests need" scripts/install-dependencies.sh --test --package --windows
+step "Licence of every file (reuse lint)" reuse_lint || status=1
+step "Building build/" scripts/build.sh -DVINTREL_BUILD_TESTS=ON
+in_background "Windows libraries" env VINTREL_WINDOWS_DEPS="$windows_libraries" scripts/build-windows-dependencies.sh
+step "Tests of build/" scripts/run-tests.sh build "$@" || status=$?
 
 # Beside the Debian packages' build, which mostly waits on apt: the other Debian releases' passes of
 # tests, and the sanitizer build.
 # shellcheck source-path=SCRIPTDIR source=_debian-roots.bash
 source scripts/_debian-roots.bash
-in_background other-releases scripts/run-tests-on-debian.sh "$(other_debian_suites | paste -sd,)" "$@"
+in_background "Tests on the other Debian releases" \
+  scripts/run-tests-on-debian.sh "$(other_debian_suites | paste -sd,)" "$@"
 cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
-in_background sanitizer-build cmake --build build-asan
+in_background "Sanitizer build" cmake --build build-asan
 
 # The Debian packages, built; the release is made beside the tests from here on, its first build
 # taking these; then each package is installed, started and purged in a throwaway root of its Debian
 # release.
-scripts/package.sh
+step "Debian packages" scripts/package.sh || exit 1
 packages=(build-package)
 if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
   echo "The working tree has changes: the release, made from the commit, builds its own packages."
   packages=()
 fi
-in_background release tests/release/rebuild.sh --libraries-from "${background_pids[windows-libraries]}" \
-  "$windows_libraries" "${packages[@]}"
+in_background "Release, made twice" tests/release/rebuild.sh \
+  --libraries-from "${background_pids[Windows libraries]}" "$windows_libraries" "${packages[@]}"
 for package in build-package/*/vintrel_*.deb; do
-  tests/package/deb.sh "$package" build-package/vintrel_*.dsc "${package%.deb}.changes" || status=$?
+  step "Package test, $(basename "$(dirname "$package")")" \
+    tests/package/deb.sh "$package" build-package/vintrel_*.dsc "${package%.deb}.changes" || status=$?
 done
 
-finish_background sanitizer-build || exit 1
+finish_background "Sanitizer build" || exit 1
 # The reports go to files, so that one from a game an end-to-end test started (and perhaps killed)
 # is not lost in its output. Leaks are not checked: Mesa and SFML leave some at exit on purpose.
-ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
+step "Tests of the sanitizer build" env ASAN_OPTIONS="detect_leaks=0:log_path=$reports/asan" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan" \
   scripts/run-tests.sh build-asan -L 'unit|display|audio|e2e' "$@" || status=$?
 if compgen -G "$reports/*" > /dev/null; then
   echo "Sanitizer reports:"
@@ -124,10 +116,16 @@ if compgen -G "$reports/*" > /dev/null; then
   status=1
 fi
 
-finish_background other-releases || status=$?
-finish_background windows-libraries || status=$?
-VINTREL_WINDOWS_DEPS=$windows_libraries scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON
-lowest_priority release
-tests/windows/wine.sh build-windows || status=$?
-finish_background release || status=$?
+finish_background "Tests on the other Debian releases" || status=$?
+finish_background "Windows libraries" || status=$?
+step "Windows build" env VINTREL_WINDOWS_DEPS="$windows_libraries" \
+  scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON || exit 1
+lowest_priority "Release, made twice"
+step "Windows tests under Wine" tests/windows/wine.sh build-windows || status=$?
+finish_background "Release, made twice" || status=$?
+if [[ ${status:-0} -eq 0 ]]; then
+  echo "Every test passed."
+else
+  echo "Some tests FAILED: see the lines starting with '<==' above."
+fi
 exit "${status:-0}"
