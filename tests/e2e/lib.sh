@@ -352,6 +352,7 @@ fail() {
 }
 
 finish() {
+  report_tool_failures
   if [[ $failures -gt 0 ]]; then
     echo "$failures check(s) failed"
     exit 1
@@ -403,14 +404,18 @@ seconds_until() {
 # SECONDS have passed; then returns 1. The seconds are those the game played, once its clock is held
 # (see game_plays), real ones before. On a busy machine the game draws few frames and a screenshot
 # may show one from a while ago, so a test waits for what it needs to see rather than sleeping a
-# fixed time and looking once. Ends the script if the game ends.
+# fixed time and looking once. Ends the script if the game ends, or if a picture tool failed inside
+# CHECK: a check runs as a condition, where set -e does not end the script (see image_tool).
 poll_until() {
-  local deadline=$((SECONDS + $1)) played_until
+  local deadline=$((SECONDS + $1)) played_until seen
   played_until=$((game_played + $1 * 1000000))
   shift
   while true; do
     [[ -z ${game_pid:-} ]] || require_game_running
-    "$@" && return 0
+    seen=0
+    "$@" || seen=$?
+    require_no_tool_failures
+    ((seen != 0)) || return 0
     if [[ -n ${game_held:-} ]]; then
       ((game_played < played_until)) || return 1
     else
@@ -474,6 +479,7 @@ make_work_folder() {
 # ends; with VINTREL_KEEP_TEST_FILES=1 it is kept to look at, and its place is printed.
 make_scratch_folder() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-$1.XXXXXX")
+  tool_failures_file=$work/failed-tools
   at_exit keep_or_remove_work_folder
 }
 
@@ -639,7 +645,40 @@ snowmen_won() {
 # ---------------------------------------------------------------------------------------------
 # Pictures are measured with ImageMagick. Version 7 (Debian 13) is called as magick, and warns
 # when called as convert; version 6 (Debian 12) knows only convert.
-command -v magick > /dev/null || magick() { convert "$@"; }
+magick_program=magick
+command -v magick > /dev/null || magick_program=convert
+
+# The checks that poll_until runs, and the measures they take in command substitutions and
+# pipelines, run where set -e ends nothing: a screenshot that failed would leave the last one in
+# place, a measure that failed would read as "not yet". So every call of the picture tools goes
+# through image_tool, which records a failure in $tool_failures_file, wherever it ran; poll_until
+# ends the script on one, and finish fails on any left.
+import() { image_tool import "$@"; }
+magick() { image_tool "$magick_program" "$@"; }
+identify() { image_tool identify "$@"; }
+
+# image_tool PROGRAM ARGUMENTS...: runs PROGRAM; if it fails, records how and returns its exit code.
+image_tool() {
+  local code=0
+  command "$@" || code=$?
+  ((code == 0)) || printf '%s (exit code %d)\n' "$*" "$code" >> "${tool_failures_file:?no scratch folder for the record of failed tools}"
+  return "$code"
+}
+
+# require_no_tool_failures: ends the script, failed, if a picture tool has failed.
+require_no_tool_failures() {
+  [[ ! -s ${tool_failures_file:-/nonexistent} ]] || finish
+}
+
+# report_tool_failures: a failure for each picture tool that failed, once.
+report_tool_failures() {
+  [[ -s ${tool_failures_file:-/nonexistent} ]] || return 0
+  local failed
+  while IFS= read -r failed; do
+    fail "a picture tool failed: $failed"
+  done < "$tool_failures_file"
+  : > "$tool_failures_file"
+}
 
 # ---------------------------------------------------------------------------------------------
 # The design area on the screen: 1920 x 1080 px with the origin at the centre, x right, y down,
@@ -759,7 +798,9 @@ check_display() {
 # Pictures of the screen. PPM: writing PNG takes seconds on a busy machine.
 
 # take_screenshot FILE.ppm: 8 bits a channel, as the screen has; 16 would double what is written and read.
+# The last one goes first: a failed import must not leave it to be looked at again.
 take_screenshot() {
+  rm -f "$1"
   import -window root -depth 8 "$1"
 }
 
