@@ -252,13 +252,17 @@ steps_taken() {
 # let_game_see_keys: when the script holds the game, lets it play on until one whole step of it has
 # begun after the last keys went down, and has ended: that step has seen them down, however long the
 # game went without a step meanwhile. Any step after the game went on looks at the keys afresh; the
-# one it was stopped in may have looked before they went down. Gives up after 30 s, or if the game
-# has ended, and leaves the rest to the test's checks.
+# one it was stopped in may have looked before they went down. A key let go unseen would test
+# nothing: if 30 s pass without that step, or the game ends, the script ends, failed.
 let_game_see_keys() {
   [[ -n ${game_held:-} && -n ${keys_pressed_at_step:-} ]] || return 0
   local deadline=$((SECONDS + 30))
-  while (($(steps_taken) < keys_pressed_at_step + 2 && SECONDS < deadline)); do
-    kill -0 "$game_pid" 2> /dev/null || return 0
+  while (($(steps_taken) < keys_pressed_at_step + 2)); do
+    require_game_running
+    if ((SECONDS >= deadline)); then
+      fail "the game took no whole step within 30 s of the keys going down (at step $keys_pressed_at_step, now $(steps_taken))"
+      finish
+    fi
     game_plays sleep 0.02
   done
 }
