@@ -546,8 +546,14 @@ hold_game_clock() {
   stop_game
 }
 
-# start_game GAME: starts the game in $work (start_game_in); ends the script when it does not start.
+# start_game GAME: starts the game in $work (start_game_in) for a script that plays it, with its clock
+# held; ends the script when it does not start. A game of ours run unheld would race the script and
+# could give another verdict on a busy machine: without the libraries that hold it, that fails.
 start_game() {
+  if is_linux_program "$1" && [[ -z ${HELD_CLOCK_LIBRARY:-} || -z ${STEP_LOG_LIBRARY:-} ]]; then
+    fail "HELD_CLOCK_LIBRARY and STEP_LOG_LIBRARY must name the libraries that hold the game (ctest sets them)"
+    finish
+  fi
   start_game_in "$work" "$1" || finish
 }
 
