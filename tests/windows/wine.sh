@@ -90,8 +90,12 @@ check_contents() {
               Assets/Shader/Grayscale.frag Assets/Sound/loop1.ogg; do
     [[ -s $game/$file ]] || fail "the zip has no $file"
   done
-  [[ $(find "$game/Assets" -type f | wc -l) -eq $(find "$build/Assets" -type f | wc -l) ]] ||
-    fail "the zip's Assets folder holds other files than the build's"
+  # The same files under the same names, byte for byte: a count alone would pass a file renamed,
+  # swapped for another or changed.
+  local differences
+  if ! differences=$(diff -r "$game/Assets" "$build/Assets" 2>&1); then
+    fail "the zip's Assets folder differs from the build's: $(head -n 5 <<< "$differences" | tr '\n' ';')"
+  fi
   grep -q "A console window opens with the game" "$game/README.txt" ||
     fail "the zip's README does not tell the player of the console window"
   check_licences "$game"
