@@ -4,6 +4,10 @@
 # shellcheck shell=bash
 # Helpers for the tests that start the real game. Source it; the caller sets -euo pipefail.
 
+# Mesa keeps the shaders it compiles in a cache in the home folder (~/.cache/mesa_shader_cache*): a
+# test leaves nothing there, and compiles the game's few shaders afresh.
+export MESA_SHADER_CACHE_DISABLE=true
+
 # ---------------------------------------------------------------------------------------------
 # Ending what a test started
 

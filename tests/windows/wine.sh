@@ -25,9 +25,12 @@ use_screen 1920x1080
 # set, even to /tmp: Wine, and so the end-to-end scripts run under it, go without, in /tmp.
 unset TMPDIR
 
-# A Wine of its own, quiet, that offers to install neither Mono nor Gecko. Without a sound card OpenAL
+# A Wine of its own, quiet, that offers to install neither Mono nor Gecko, and whose menu builder
+# does not run: it would write menu entries and file types for the prefix's programs into the
+# home folder (~/.config/menus, ~/.local/share/applications, ...). Without a sound card OpenAL
 # Soft plays through its silent back-end, as in the Linux tests.
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' ALSOFT_DRIVERS=null
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' \
+  ALSOFT_DRIVERS=null
 
 # Debian 12's and 13's Wine put wineserver on the PATH; unstable's keeps it beside Wine's libraries.
 wineserver=$(type -P wineserver || compgen -G '/usr/lib/*/wine/wineserver' | head -n 1) ||
