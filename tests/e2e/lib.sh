@@ -413,7 +413,8 @@ seconds_until() {
 # (see game_plays), real ones before. On a busy machine the game draws few frames and a screenshot
 # may show one from a while ago, so a test waits for what it needs to see rather than sleeping a
 # fixed time and looking once. Ends the script if the game ends, or if a picture tool failed inside
-# CHECK: a check runs as a condition, where set -e does not end the script (see image_tool).
+# CHECK: a check runs as a condition, where set -e does not end the script (see image_tool). CHECK
+# returns 1 for "not yet"; more is an error (grep's 2, a comparison of no number), which ends it too.
 poll_until() {
   local deadline=$((SECONDS + $1)) played_until seen
   played_until=$((game_played + $1 * 1000000))
@@ -424,6 +425,10 @@ poll_until() {
     "$@" || seen=$?
     require_no_tool_failures
     ((seen != 0)) || return 0
+    if ((seen > 1)); then
+      fail "the check '$*' could not look: exit code $seen"
+      finish
+    fi
     if [[ -n ${game_held:-} ]]; then
       ((game_played < played_until)) || return 1
     else
