@@ -619,6 +619,8 @@ check_waits_for_key() {
   shift 4
   case_name=$name
   mkfifo "$work/$name.keyboard"
+  # There before the game writes to it: grep's look at a missing file would be an error (poll_until).
+  : > "$work/$name.stdout"
   (cd "$folder" && exec timeout 60 "$@" < "$work/$name.keyboard" > "$work/$name.stdout" 2> "$work/$name.stderr") &
   local pid=$!
   end_at_exit "$pid"
