@@ -14,6 +14,7 @@ cd "$build"
 # SFML 2 plays through OpenAL Soft, here into its silent driver. SFML 3's miniaudio is given a sound
 # server that is not there and an ALSA with no device, and plays into none. The sound tests record
 # through a server of their own (tests/audio/capture.sh).
+# Mesa's shader cache would be written into the home folder: the tests leave nothing there.
 ALSOFT_DRIVERS=null PULSE_SERVER=unix:/nonexistent ALSA_CONFIG_PATH=/dev/null JACK_NO_START_SERVER=1 \
-  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
+  MESA_SHADER_CACHE_DISABLE=true exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" \
   ctest --output-on-failure --no-tests=error -j 2 -LE single "$@"

@@ -81,7 +81,7 @@ stop_miniaudio() {
   [[ $sample_type == float32 ]] || codec=pcm_s16le
   [[ -s $folder/capture.f32 ]] || { echo "capture.sh: the recorder got nothing" >&2; return 1; }
   ffmpeg -v error -nostdin -y -f f32le -ar "$rate" -ac 2 -i "$folder/capture.f32" -c:a "$codec" "$wav"
-  rm -rf "$folder/capture.f32" "$folder/home" "$folder/runtime" "$folder/socket"
+  rm -rf "${folder:?}/capture.f32" "${folder:?}/home" "${folder:?}/runtime" "${folder:?}/socket"
 }
 
 # wait_for WHAT COMMAND...: until COMMAND succeeds, for at most 20 s; says what never came.

@@ -4,6 +4,10 @@
 # shellcheck shell=bash
 # Helpers for the tests that start the real game. Source it; the caller sets -euo pipefail.
 
+# Mesa keeps the shaders it compiles in a cache in the home folder (~/.cache/mesa_shader_cache*): a
+# test leaves nothing there, and compiles the game's few shaders afresh.
+export MESA_SHADER_CACHE_DISABLE=true
+
 # ---------------------------------------------------------------------------------------------
 # Ending what a test started
 
@@ -252,13 +256,17 @@ steps_taken() {
 # let_game_see_keys: when the script holds the game, lets it play on until one whole step of it has
 # begun after the last keys went down, and has ended: that step has seen them down, however long the
 # game went without a step meanwhile. Any step after the game went on looks at the keys afresh; the
-# one it was stopped in may have looked before they went down. Gives up after 30 s, or if the game
-# has ended, and leaves the rest to the test's checks.
+# one it was stopped in may have looked before they went down. A key let go unseen would test
+# nothing: if 30 s pass without that step, or the game ends, the script ends, failed.
 let_game_see_keys() {
   [[ -n ${game_held:-} && -n ${keys_pressed_at_step:-} ]] || return 0
   local deadline=$((SECONDS + 30))
-  while (($(steps_taken) < keys_pressed_at_step + 2 && SECONDS < deadline)); do
-    kill -0 "$game_pid" 2> /dev/null || return 0
+  while (($(steps_taken) < keys_pressed_at_step + 2)); do
+    require_game_running
+    if ((SECONDS >= deadline)); then
+      fail "the game took no whole step within 30 s of the keys going down (at step $keys_pressed_at_step, now $(steps_taken))"
+      finish
+    fi
     game_plays sleep 0.02
   done
 }
@@ -352,6 +360,7 @@ fail() {
 }
 
 finish() {
+  report_tool_failures
   if [[ $failures -gt 0 ]]; then
     echo "$failures check(s) failed"
     exit 1
@@ -403,14 +412,23 @@ seconds_until() {
 # SECONDS have passed; then returns 1. The seconds are those the game played, once its clock is held
 # (see game_plays), real ones before. On a busy machine the game draws few frames and a screenshot
 # may show one from a while ago, so a test waits for what it needs to see rather than sleeping a
-# fixed time and looking once. Ends the script if the game ends.
+# fixed time and looking once. Ends the script if the game ends, or if a picture tool failed inside
+# CHECK: a check runs as a condition, where set -e does not end the script (see image_tool). CHECK
+# returns 1 for "not yet"; more is an error (grep's 2, a comparison of no number), which ends it too.
 poll_until() {
-  local deadline=$((SECONDS + $1)) played_until
+  local deadline=$((SECONDS + $1)) played_until seen
   played_until=$((game_played + $1 * 1000000))
   shift
   while true; do
     [[ -z ${game_pid:-} ]] || require_game_running
-    "$@" && return 0
+    seen=0
+    "$@" || seen=$?
+    require_no_tool_failures
+    ((seen != 0)) || return 0
+    if ((seen > 1)); then
+      fail "the check '$*' could not look: exit code $seen"
+      finish
+    fi
     if [[ -n ${game_held:-} ]]; then
       ((game_played < played_until)) || return 1
     else
@@ -474,6 +492,7 @@ make_work_folder() {
 # ends; with VINTREL_KEEP_TEST_FILES=1 it is kept to look at, and its place is printed.
 make_scratch_folder() {
   work=$(mktemp -d "${TMPDIR:-/tmp}/vintrel-$1.XXXXXX")
+  tool_failures_file=$work/failed-tools
   at_exit keep_or_remove_work_folder
 }
 
@@ -536,8 +555,14 @@ hold_game_clock() {
   stop_game
 }
 
-# start_game GAME: starts the game in $work (start_game_in); ends the script when it does not start.
+# start_game GAME: starts the game in $work (start_game_in) for a script that plays it, with its clock
+# held; ends the script when it does not start. A game of ours run unheld would race the script and
+# could give another verdict on a busy machine: without the libraries that hold it, that fails.
 start_game() {
+  if is_linux_program "$1" && [[ -z ${HELD_CLOCK_LIBRARY:-} || -z ${STEP_LOG_LIBRARY:-} ]]; then
+    fail "HELD_CLOCK_LIBRARY and STEP_LOG_LIBRARY must name the libraries that hold the game (ctest sets them)"
+    finish
+  fi
   start_game_in "$work" "$1" || finish
 }
 
@@ -594,6 +619,8 @@ check_waits_for_key() {
   shift 4
   case_name=$name
   mkfifo "$work/$name.keyboard"
+  # There before the game writes to it: grep's look at a missing file would be an error (poll_until).
+  : > "$work/$name.stdout"
   (cd "$folder" && exec timeout 60 "$@" < "$work/$name.keyboard" > "$work/$name.stdout" 2> "$work/$name.stderr") &
   local pid=$!
   end_at_exit "$pid"
@@ -639,7 +666,40 @@ snowmen_won() {
 # ---------------------------------------------------------------------------------------------
 # Pictures are measured with ImageMagick. Version 7 (Debian 13) is called as magick, and warns
 # when called as convert; version 6 (Debian 12) knows only convert.
-command -v magick > /dev/null || magick() { convert "$@"; }
+magick_program=magick
+command -v magick > /dev/null || magick_program=convert
+
+# The checks that poll_until runs, and the measures they take in command substitutions and
+# pipelines, run where set -e ends nothing: a screenshot that failed would leave the last one in
+# place, a measure that failed would read as "not yet". So every call of the picture tools goes
+# through image_tool, which records a failure in $tool_failures_file, wherever it ran; poll_until
+# ends the script on one, and finish fails on any left.
+import() { image_tool import "$@"; }
+magick() { image_tool "$magick_program" "$@"; }
+identify() { image_tool identify "$@"; }
+
+# image_tool PROGRAM ARGUMENTS...: runs PROGRAM; if it fails, records how and returns its exit code.
+image_tool() {
+  local code=0
+  command "$@" || code=$?
+  ((code == 0)) || printf '%s (exit code %d)\n' "$*" "$code" >> "${tool_failures_file:?no scratch folder for the record of failed tools}"
+  return "$code"
+}
+
+# require_no_tool_failures: ends the script, failed, if a picture tool has failed.
+require_no_tool_failures() {
+  [[ ! -s ${tool_failures_file:-/nonexistent} ]] || finish
+}
+
+# report_tool_failures: a failure for each picture tool that failed, once.
+report_tool_failures() {
+  [[ -s ${tool_failures_file:-/nonexistent} ]] || return 0
+  local failed
+  while IFS= read -r failed; do
+    fail "a picture tool failed: $failed"
+  done < "$tool_failures_file"
+  : > "$tool_failures_file"
+}
 
 # ---------------------------------------------------------------------------------------------
 # The design area on the screen: 1920 x 1080 px with the origin at the centre, x right, y down,
@@ -759,7 +819,9 @@ check_display() {
 # Pictures of the screen. PPM: writing PNG takes seconds on a busy machine.
 
 # take_screenshot FILE.ppm: 8 bits a channel, as the screen has; 16 would double what is written and read.
+# The last one goes first: a failed import must not leave it to be looked at again.
 take_screenshot() {
+  rm -f "$1"
   import -window root -depth 8 "$1"
 }
 

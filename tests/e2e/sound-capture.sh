@@ -7,12 +7,11 @@
 # (../audio/capture.sh): OpenAL Soft with its output limiter off, so that a mix over full scale shows
 # as samples over 1, or miniaudio, which holds such a mix at exactly full scale. Two games:
 #  - left alone for 86 s: the sound never drops under -60 dBFS for more than 20 ms, from 1 s after
-#    the first sound to half a second before the game quits; the loop track begins with the game's
-#    step 1651, and again 3285 steps later, each within 60 ms of when the game took that step (the
-#    log of its steps, lib.sh, times them; the first wave's throws in its first step tie that log
-#    to the capture, so a game that falls behind on a busy machine is timed as it played); the music,
-#    at the gain it is found to play at, is at -26 +- 1 LUFS integrated; nothing is heard as a
-#    cannon shot or a bounce; and five or more sugar sticks are heard striking the wheel;
+#    the first sound to half a second before the game quits; the intro and then the loop track are
+#    heard, and the first wave's three throws in step, which tell how loud one throw is heard (when
+#    the loop track begins, the game's own tests check, stepping the game); the loop, at the gain
+#    it is found to play at, is at -26 +- 1 LUFS integrated; nothing is heard as a cannon shot or a
+#    bounce; and five or more sugar sticks are heard striking the wheel;
 #  - busy for 62 s: Up and Left held (the cannon fires every 25 steps as the wheel turns), S held
 #    for 15 s, then the sled turned right a little and flown with W into the top right corner, where
 #    it strikes the borders and the alarm sounds, while the snowmen throw, all of a wave at once as
@@ -69,7 +68,6 @@ record() {
   "$play" "$seconds"
   require_game_running
   quit_game
-  cp "$work/game.steps" "$work/$name.steps"
   stop_recording "$work/$name.wav" || { fail "$name: no capture in $work/$name.wav"; finish; }
   # ffmpeg, not sox, reads it: sox would clip samples over full scale as it reads them.
   ffmpeg -v error -nostdin -i "$work/$name.wav" -f f32le "$work/$name.stereo.f32"
@@ -134,7 +132,7 @@ matches() {
     capture=$work/$2.$5-$6.f32
     dd if="$work/$2.f32" of="$capture" bs=64K iflag=skip_bytes,count_bytes status=none \
       skip="$(awk -v t="$5" -v r="$match_rate" 'BEGIN { printf "%d", int(t * r) * 4 }')" \
-      count="$(awk -v f="$5" -v t="$6" -v r="$match_rate" 'BEGIN { printf "%d", int((t - f) * r) * 4 }')"
+      count="$(awk -v f="$5" -v t="$6" -v r="$match_rate" 'BEGIN { printf "%d", int((t - f) * r) * 4 }')" || return
   fi
   "$sound_matches" "$capture" "$match_rate" "$3" "$4" "$work/$1".*.f32 |
     awk -v from="$from" '{ printf "%.5f %s %s\n", $1 + from, $2, $3 }'
@@ -142,7 +140,9 @@ matches() {
 
 # best TEMPLATE CAPTURE FROM TO: "SECONDS MATCH GAIN" of the best match from FROM to TO s.
 best() {
-  matches "$1" "$2" -1 1000 "$3" "$4" | sort -k2 -g | tail -n 1
+  local found
+  found=$(matches "$1" "$2" -1 1000 "$3" "$4") || return
+  sort -k2 -g <<< "$found" | tail -n 1
 }
 
 # frames NAME: the samples of capture NAME, a frame of two channels a line.
@@ -200,12 +200,16 @@ heard() {
 # stick striking the wheel, and two sticks striking in step match the shot's opening as loud as one
 # shot: where the strike matches better, within 50 ms, a strike is what sounds there. Every strike
 # counts, down to 20 ms from another: listed only where they matched best within 0.3 s, the second of
-# two such pairs 0.1 s apart went unlisted and was heard as a shot.
+# two such pairs 0.1 s apart went unlisted and was heard as a shot. Both lists go through files: a
+# process substitution's exit status is lost, and a matcher that failed would hear no shot at all.
 heard_shots() {
+  local strikes=$work/$1.strikes shots=$work/$1.shot-like
+  matches hit "$1" 0.3 0.02 > "$strikes" || return
+  heard cannon "$1" "${threshold[cannon]}" 0.3 > "$shots" || return
   awk 'FILENAME == ARGV[1] { strike_at[++strikes] = $1; strike_match[strikes] = $2; next }
        { for (i = 1; i <= strikes; i++)
            if (strike_at[i] - $1 < 0.05 && $1 - strike_at[i] < 0.05 && strike_match[i] > $2) next
-         print }' <(matches hit "$1" 0.3 0.02) <(heard cannon "$1" "${threshold[cannon]}" 0.3)
+         print }' "$strikes" "$shots"
 }
 
 # decibels GAIN: the gain in dB.
@@ -226,32 +230,6 @@ sounds_as_made() {
   is_at_least "$1" 0.3 && is_at_least "$2" 0.8 && is_below "$2" 1.25
 }
 
-# step_seconds NAME STEP: when the game of capture NAME began its step STEP (from 1), in seconds by
-# its clock; nothing if it took fewer steps.
-step_seconds() {
-  od -An -v -td8 -w8 -j $((($2 - 1) * 8)) -N 8 "$work/$1.steps" | awk '{ printf "%.6f\n", $1 / 1e9 }'
-}
-
-# check_join WHICH STEP: the loop track begins in the idle capture within 60 ms of when the game
-# took step STEP, by its clock from its first step, heard at first_step_at s; adds how loud it plays
-# there to join_gains.
-join_gains=()
-check_join() {
-  local which=$1 taken expected at match late join_gain
-  taken=$(awk -v t="$(step_seconds idle "$2")" -v first="$(step_seconds idle 1)" 'BEGIN { if (t != "") print t - first }')
-  [[ -n $taken ]] || { fail "left alone: the game took fewer than $2 steps"; return; }
-  expected=$(awk -v f="$first_step_at" -v t="$taken" 'BEGIN { printf "%.5f", f + t }')
-  read -r at match join_gain < <(best loop-start idle "$(awk -v e="$expected" 'BEGIN { print e - 0.5 }')" \
-    "$(awk -v e="$expected" 'BEGIN { print e + 2 }')")
-  late=$(awk -v a="$at" -v e="$expected" 'BEGIN { printf "%.1f", (a - e) * 1000 }')
-  echo "left alone: the $which loop begins at $at s (match $match, gain $join_gain), $late ms after the game's step $2, which came $taken s after its first"
-  join_gains+=("$join_gain")
-  sounds_as_made "$match" "$join_gain" ||
-    fail "left alone: the $which loop was not found near $expected s (best match $match, gain $join_gain, at $at s)"
-  is_below "$(awk -v l="$late" 'BEGIN { print l < 0 ? -l : l }')" 60 ||
-    fail "left alone: the $which loop begins $late ms from the game's step $2 at $expected s, not within 60 ms"
-}
-
 template intro-start "$assets/Sound/intro1.ogg" 2 4
 template loop-start "$assets/Sound/loop1.ogg" 0 1.5
 template cannon "$assets/Sound/canonshot.wav" 0 0.15
@@ -265,43 +243,65 @@ template hit "$assets/Sound/hit.wav" 0 0.35
 # match 0.5 to 0.93.
 declare -A threshold=([cannon]=0.4 [bounce]=0.35 [alarm]=0.4 [hit]=0.45)
 
-# --- Left alone: the music plays on without a gap, across both joins of the loop track.
+# --- Left alone: the music plays on without a gap, from the intro into the loop track.
 record idle 86 leave_alone
 length=$(seconds idle)
 start=$(first_sound idle)
 [[ $start != none ]] || { fail "left alone: the capture of $length s is silent"; finish; }
 echo "left alone: a capture of $length s; the first sound at $start s"
 # The capture ends with a few ms of silence as the game quits: those are left out.
-read -r longest at count < <(silences idle "$(awk -v s="$start" 'BEGIN { print s + 1 }')" \
-  "$(awk -v l="$length" 'BEGIN { print l - 0.5 }')")
+measured=$(silences idle "$(awk -v s="$start" 'BEGIN { print s + 1 }')" "$(awk -v l="$length" 'BEGIN { print l - 0.5 }')")
+read -r longest at count <<< "$measured"
 echo "left alone: the longest silence (under -60 dBFS) from 1 s after the first sound to 0.5 s before the end lasts $longest ms; $count last over 20 ms"
 is_at_least 20 "$longest" || fail "left alone: $longest ms of silence at $at s ($count stretches over 20 ms)"
 
+# Each measure is taken into a variable first, where set -e ends the script if it fails: read from
+# a process substitution, its exit status would be lost, and a failed measure read as nothing found.
+
 # The intro's onset, found by a stretch from 2 s to 6 s into it, after the snowmen's first throws.
-read -r intro match intro_gain < <(best intro-start idle 0 10)
+measured=$(best intro-start idle 0 10)
+read -r intro match intro_gain <<< "$measured"
 intro=$(awk -v t="$intro" 'BEGIN { printf "%.5f", t - 2 }')
 echo "left alone: the intro begins at $intro s (match $match, gain $intro_gain)"
 sounds_as_made "$match" "$intro_gain" ||
   { fail "left alone: the intro was not found in the first 10 s (best match $match, gain $intro_gain, at $intro s)"; finish; }
 # The first wave's three snowmen throw in the game's first step, soon after the intro begins (how
-# long the game takes to load, the capture's first seconds show): heard together, they mark that
-# step in the capture, and tell how loud one throw is heard.
-read -r first_step_at _ first_throws < <(best throw idle "$(awk -v i="$intro" 'BEGIN { print i < 1 ? 0 : i - 1 }')" \
+# long the game takes to load, the capture's first seconds show): heard together, they tell how
+# loud one throw is heard, which the busy game's count of throws in step and the throw's loudness
+# are measured by. Nothing else sounds then but the intro's quiet opening: in captures they match
+# 0.99, at three times a mono effect's gain within a few thousandths. Anything else found there,
+# weaker or of another gain, is no measure: that fails here rather than scale what follows.
+measured=$(best throw idle "$(awk -v i="$intro" 'BEGIN { print i < 1 ? 0 : i - 1 }')" \
   "$(awk -v i="$intro" 'BEGIN { print i + 2 }')")
+read -r first_throws_at first_throws_match first_throws <<< "$measured"
 one_throw=$(awk -v g="$first_throws" 'BEGIN { printf "%.3f", g / 3 }')
-echo "left alone: the first wave's three throws in step at $first_step_at s, at a gain of $first_throws, $one_throw each"
-check_join first 1651
-check_join second $((1651 + 3285))
+echo "left alone: the first wave's three throws in step at $first_throws_at s (match $first_throws_match), at a gain of $first_throws, $one_throw each"
+if ! is_at_least "$first_throws_match" 0.8 ||
+  ! is_at_least "$one_throw" "$(awk -v g="$mono_gain" 'BEGIN { print 0.9 * g }')" ||
+  ! is_below "$one_throw" "$(awk -v g="$mono_gain" 'BEGIN { print 1.1 * g }')"; then
+  fail "left alone: the first wave's three throws in step not heard near the intro's start (best match $first_throws_match at $first_throws_at s, $one_throw a throw, not within 10 % of $mono_gain)"
+  finish
+fi
 
-# The music as heard: the loop's integrated loudness at the gain the music plays at (the median of
-# the three places it was found), within 1 LU of the -26 LUFS it is made at. The idle game's own
-# loudness says little of the music: the snowmen throw and strike all the while.
-music_gain=$(printf '%s\n' "$intro_gain" "${join_gains[@]}" | sort -g | sed -n 2p)
-read -r loop_integrated _ loop_median _ < <(loudness "$assets/Sound/loop1.ogg")
-music=$(awk -v l="$loop_integrated" -v g="$(decibels "$music_gain")" 'BEGIN { printf "%.2f", l + g }')
-music_bed=$(awk -v l="$loop_median" -v g="$(decibels "$music_gain")" 'BEGIN { printf "%.2f", l + g }')
+# The loop track, which follows the intro, heard at its opening: the best match after the intro has
+# ended, about 0.99 where nothing else sounds with it.
+measured=$(best loop-start idle "$(awk -v i="$intro" 'BEGIN { print i + 26 }')" "$length")
+read -r loop_at loop_match loop_gain <<< "$measured"
+echo "left alone: the loop track heard from $loop_at s (match $loop_match, gain $loop_gain)"
+sounds_as_made "$loop_match" "$loop_gain" ||
+  fail "left alone: the loop track was not heard after the intro (best match $loop_match, gain $loop_gain, at $loop_at s)"
+
+# The music as heard: the loop's integrated loudness at the gain it plays at, within 1 LU of the
+# -26 LUFS it is made at. The idle game's own loudness says little of the music: the snowmen throw
+# and strike all the while.
+measured=$(loudness "$assets/Sound/loop1.ogg")
+read -r loop_integrated _ loop_median _ <<< "$measured"
+music=$(awk -v l="$loop_integrated" -v g="$(decibels "$loop_gain")" 'BEGIN { printf "%.2f", l + g }')
+music_bed=$(awk -v l="$loop_median" -v g="$(decibels "$loop_gain")" 'BEGIN { printf "%.2f", l + g }')
 echo "left alone: the music at $music LUFS integrated as heard, its bed (median 400 ms) at $music_bed LUFS"
-is_at_least "$music" -27 && is_below "$music" -25 || fail "left alone: the music at $music LUFS integrated, not -26 +- 1"
+if ! is_at_least "$music" -27 || ! is_below "$music" -25; then
+  fail "left alone: the music at $music LUFS integrated, not -26 +- 1"
+fi
 
 # Nothing in the idle game is heard as a cannon shot or a bounce: the busy game's are real. Each is
 # found on its own line, as a failure inside an array's list would go unnoticed.
@@ -342,7 +342,8 @@ echo "busy: $shots cannon shots, $bounces bounces and $alarms alarm beeps heard"
 ((bounces >= 1)) || fail "busy: no bounce of the sled heard"
 ((alarms >= 40)) || fail "busy: the alarm heard only $alarms times, not 40 or more"
 # A later wave's first throws: four or more copies in step, which random throw times never bring.
-read -r burst_at _ burst_gain < <(best throw busy 5 "$length")
+measured=$(best throw busy 5 "$length")
+read -r burst_at _ burst_gain <<< "$measured"
 copies=$(awk -v g="$burst_gain" -v one="$one_throw" 'BEGIN { printf "%.1f", g / one }')
 echo "busy: the loudest throw after 5 s at $burst_at s, as loud as $copies throws in step"
 is_at_least "$copies" 3.5 || fail "busy: no wave began with four or more throws in step after 5 s (the most: $copies at $burst_at s)"
@@ -358,8 +359,12 @@ gain[hit]=$(median_gain <<< "$idle_hits")
 declare -A file=([cannon]=canonshot.wav [bounce]=sledbounce.wav [alarm]=alarm.ogg [throw]=snowmanshot.wav
                  [hit]=hit.wav)
 for sound in cannon bounce alarm throw hit; do
-  is_below 0 "${gain[$sound]}" || continue # not heard at all, which has failed above
-  read -r _ loudest _ < <(loudness "$assets/Sound/${file[$sound]}")
+  if ! is_below 0 "${gain[$sound]}"; then
+    fail "busy: ${file[$sound]} not heard, so how loud it is heard is not known"
+    continue
+  fi
+  measured=$(loudness "$assets/Sound/${file[$sound]}")
+  read -r _ loudest _ <<< "$measured"
   as_heard=$(awk -v l="$loudest" -v g="$(decibels "${gain[$sound]}")" 'BEGIN { printf "%.2f", l + g + 10 * log(2) / log(10) }')
   echo "busy: ${file[$sound]} heard at $as_heard LUFS at its loudest (gain ${gain[$sound]})"
   is_at_least "$as_heard" "$(awk -v b="$music_bed" 'BEGIN { print b + 3.5 }')" ||
@@ -367,7 +372,8 @@ for sound in cannon bounce alarm throw hit; do
 done
 # The wave's burst is meant to be heard over everything, but by no more than 22 LU over the music:
 # the five throws in step that the headroom holds come to about 19.
-read -r _ busy_loudest _ < <(loudness "$work/busy.wav")
+measured=$(loudness "$work/busy.wav")
+read -r _ busy_loudest _ <<< "$measured"
 echo "busy: the loudest 400 ms at $busy_loudest LUFS"
 is_below "$busy_loudest" "$(awk -v b="$music_bed" 'BEGIN { print b + 22 }')" ||
   fail "busy: the loudest 400 ms at $busy_loudest LUFS, 22 LU or more over the music's bed at $music_bed"

@@ -37,6 +37,8 @@ std::vector<double> readSamples(const char* path)
     std::vector<float> samples(static_cast<std::size_t>(file.tellg()) / sizeof(float));
     file.seekg(0);
     file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * sizeof(float)));
+    if (!file)
+        throw std::runtime_error(std::string("cannot read all of ") + path);
     return {samples.begin(), samples.end()};
 }
 
@@ -113,9 +115,15 @@ struct Correlation
 /// sum of products at each offset took seconds a template, and each sound has four.
 Correlation correlate(const std::vector<double>& sound, const Capture& capture)
 {
+    // A capture shorter than the sound, or an empty sound, has no offset to match at: that is a
+    // capture cut short or a template gone wrong, never "not heard".
+    if (sound.empty())
+        throw std::runtime_error("the sound to look for is empty");
+    if (capture.samples.size() < sound.size())
+        throw std::runtime_error("the capture (" + std::to_string(capture.samples.size()) +
+                                 " samples) is shorter than the sound to look for (" +
+                                 std::to_string(sound.size()) + ")");
     Correlation result;
-    if (sound.empty() || capture.samples.size() < sound.size())
-        return result;
     double soundEnergy = 0;
     for (const double sample : sound)
         soundEnergy += sample * sample;

@@ -25,9 +25,12 @@ use_screen 1920x1080
 # set, even to /tmp: Wine, and so the end-to-end scripts run under it, go without, in /tmp.
 unset TMPDIR
 
-# A Wine of its own, quiet, that offers to install neither Mono nor Gecko. Without a sound card OpenAL
+# A Wine of its own, quiet, that offers to install neither Mono nor Gecko, and whose menu builder
+# does not run: it would write menu entries and file types for the prefix's programs into the
+# home folder (~/.config/menus, ~/.local/share/applications, ...). Without a sound card OpenAL
 # Soft plays through its silent back-end, as in the Linux tests.
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=' ALSOFT_DRIVERS=null
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d' \
+  ALSOFT_DRIVERS=null
 
 # Debian 12's and 13's Wine put wineserver on the PATH; unstable's keeps it beside Wine's libraries.
 wineserver=$(type -P wineserver || compgen -G '/usr/lib/*/wine/wineserver' | head -n 1) ||
@@ -90,8 +93,12 @@ check_contents() {
               Assets/Shader/Grayscale.frag Assets/Sound/loop1.ogg; do
     [[ -s $game/$file ]] || fail "the zip has no $file"
   done
-  [[ $(find "$game/Assets" -type f | wc -l) -eq $(find "$build/Assets" -type f | wc -l) ]] ||
-    fail "the zip's Assets folder holds other files than the build's"
+  # The same files under the same names, byte for byte: a count alone would pass a file renamed,
+  # swapped for another or changed.
+  local differences
+  if ! differences=$(diff -r "$game/Assets" "$build/Assets" 2>&1); then
+    fail "the zip's Assets folder differs from the build's: $(head -n 5 <<< "$differences" | tr '\n' ';')"
+  fi
   grep -q "A console window opens with the game" "$game/README.txt" ||
     fail "the zip's README does not tell the player of the console window"
   check_licences "$game"
