@@ -93,10 +93,12 @@ rule "alarm.ogg lasts $alarm_length s, longer than the 0.25 s after which the ga
 # strikes, two in a corner; the alarm, a cannon shot and a music track. The game plays
 # every sound it is asked for, and OpenAL Soft's 256 sources bound only how many play, not their sum.
 # The headroom is made for the burst of the first four waves: their five throws on one sample over
-# the alarm, a cannon shot and the music. A hit, two bounces and the held cannon's overlapping
-# shots take the sum over full scale, and later or chance throws and hits have no count headroom could
-# hold: that is left to OpenAL Soft's output limiter, which Debian's OpenAL Soft 1.19 runs by default.
-# The Windows zip's 1.24 runs it by default only for integer output, and its WASAPI output is float.
+# the alarm, a cannon shot and the music, a rule. A hit, two bounces and the held cannon's
+# overlapping shots take the sum over full scale, and later or chance throws and hits have no count
+# headroom could hold: no mix keeps every such sum under full scale, so that one is shown, and held
+# to no rule. Only an output limiter holds it: Debian 12's OpenAL Soft 1.19, which mixes in integers,
+# runs its own by default. OpenAL Soft 1.24 (Debian 13, the Windows zip) runs it by default only for
+# integer output and mixes in float, and SFML 3's miniaudio has none: there such a sum clips.
 as_played() { awk -v db="$1" -v copies="$2" -v gain="$3" 'BEGIN { print copies * gain * 10 ^ (db / 20) }'; }
 sum() { awk 'BEGIN { for (i = 1; i < ARGC; i++) s += ARGV[i]; printf "%.3f", s }' "$@"; }
 louder_track=$(awk -v a="${peak[intro1.ogg]}" -v b="${peak[loop1.ogg]}" 'BEGIN { print (a > b ? a : b) }')
@@ -108,12 +110,8 @@ echo "five throws in step, the alarm, a cannon shot and the music, peaks aligned
 rule "five throws in step, the alarm, a cannon shot and the music reach $burst of full scale" "$burst < 1"
 whole=$(sum "$throws" "$alarm" "$(as_played "$cannon_held" 1 $mono_gain)" "$track" \
             "$(as_played "${peak[hit.wav]}" 1 $mono_gain)" "$(as_played "${peak[sledbounce.wav]}" 2 $mono_gain)")
-if awk "BEGIN { exit !($whole < 1) }"; then
-  echo "with a hit, two bounces and the cannon held: $whole of full scale, within the headroom"
-else
-  echo "with a hit, two bounces and the cannon held: $whole of full scale, beyond the headroom: held by" \
-    "OpenAL Soft's output limiter on Linux; the Windows zip's OpenAL Soft leaves it off for float output"
-fi
+echo "with a hit, two bounces and the cannon held: $whole of full scale, shown, not a rule: no" \
+  "headroom holds what later waves and chance bring; only Debian 12's OpenAL Soft limits its output"
 
 if [ "$broken" -gt 0 ]; then
   echo "$broken level rule(s) broken" >&2

@@ -24,8 +24,8 @@
 # same step, and their throws add up sample for sample. The mix leaves headroom for the first four
 # waves (five throws) with the alarm, the cannon and the music over them (check-levels.sh adds up
 # their peaks), which this capture shows with the limiter off. Hits, bounces and later waves need more
-# than headroom: there the output limiter of Debian's OpenAL Soft, on by default, holds the peaks at
-# full scale; the Windows zip's OpenAL Soft runs it by default only for integer output.
+# than headroom: only Debian 12's OpenAL Soft, which mixes in integers, holds such peaks at full
+# scale with its output limiter (assets/sounds/README.md).
 # Events are found by cross-correlating the capture with the game's own sound files (sound_matches).
 # The screen is small, 640 x 360: the game draws its frames sooner there, and starts each track at
 # the first frame after its step, as it would on a real screen with a graphics card.
