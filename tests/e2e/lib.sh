@@ -359,13 +359,16 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The script's name says which test passed or failed, in a log of many.
 finish() {
+  local test
+  test=$(basename "$0" .sh)
   report_tool_failures
   if [[ $failures -gt 0 ]]; then
-    echo "$failures check(s) failed"
+    echo "$test: $failures check(s) failed"
     exit 1
   fi
-  echo "all checks passed"
+  echo "$test: all checks passed"
 }
 
 # Prints the id of the game's window once it is shown; fails after thirty seconds (a busy machine
