@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace
@@ -346,6 +348,132 @@ TEST(WorldPicture, LeftAloneTheWheelGoesOutAndTheGameGoesOnInGrayButForTheTrail)
         sparks = trailSparks(stage, FramePicture(stage));
     }
     EXPECT_GE(sparks, 120) << "the flying sled's trail keeps its colours in the gray picture";
+}
+
+/// How the sled's deep red paint within 80 px of its start leans: the correlation of its pixels' x
+/// and y. Its picture is long and narrow, upright at the start; turned clockwise on the screen its
+/// upper end leans right (below 0, as y grows downwards), counterclockwise left (above 0).
+double sledLean(const FramePicture& picture)
+{
+    double count = 0.0, sumX = 0.0, sumY = 0.0, sumXX = 0.0, sumYY = 0.0, sumXY = 0.0;
+    for (int row = -480; row < -320; ++row)
+        for (int column = -80; column < 80; ++column)
+            if (isSledRed(picture.at({static_cast<float>(column), static_cast<float>(row)})))
+            {
+                const double x = column, y = row;
+                count += 1.0, sumX += x, sumY += y, sumXX += x * x, sumYY += y * y, sumXY += x * y;
+            }
+    if (count < 100.0)
+        return 0.0;
+    const double covariance = sumXY / count - sumX * sumY / (count * count);
+    const double spreadX = sumXX / count - sumX * sumX / (count * count);
+    const double spreadY = sumYY / count - sumY * sumY / (count * count);
+    return covariance / std::sqrt(spreadX * spreadY);
+}
+
+/// Holds the sled's keys for the steps, then lets it coast for a second and a half.
+void pressSledKeys(GameStage& stage, std::set<sf::Keyboard::Key> keys, int steps)
+{
+    stage.holdSledKeys(std::move(keys));
+    stage.step(steps);
+    stage.holdSledKeys({});
+    stage.step(90);
+}
+
+int redAtTheSledsStart(const FramePicture& picture) { return picture.count(designBox(-40.f, -460.f, 40.f, -340.f), isSledRed); }
+
+/// Ice-blue pixels in the shield's rings (300 to 450 px from the centre) that were not so before.
+int newIce(const FramePicture& picture, const FramePicture& before)
+{
+    int ice = 0;
+    for (float y = -450.f; y < 450.f; ++y)
+        for (float x = -450.f; x < 450.f; ++x)
+        {
+            const float distance = std::hypot(x, y);
+            ice += distance >= 300.f && distance < 450.f && isIce(picture.at({x, y})) && !isIce(before.at({x, y}));
+        }
+    return ice;
+}
+
+TEST(WorldPicture, SledTurnsCounterclockwiseWithAClockwiseWithDFliesWithWAndBuildsIceWithS)
+{
+    GameStage stage;
+    stage.stopSnow();
+    stage.step();
+    const FramePicture rest(stage);
+    EXPECT_GE(redAtTheSledsStart(rest), 400) << "the sled starts above the wheel, 400 px from its centre";
+    EXPECT_NEAR(sledLean(rest), 0.0, 0.3) << "upright";
+
+    // A press of 9 steps turns the sled by some 45 degrees, coasting included.
+    pressSledKeys(stage, {sf::Keyboard::Key::A}, 9);
+    const FramePicture turnedA(stage);
+    EXPECT_GT(sledLean(turnedA), 0.3) << "A turns the sled counterclockwise on the screen";
+    pressSledKeys(stage, {sf::Keyboard::Key::D}, 9);
+    pressSledKeys(stage, {sf::Keyboard::Key::D}, 9);
+    const FramePicture turnedD(stage);
+    EXPECT_LT(sledLean(turnedD), -0.3) << "D turns it clockwise";
+    EXPECT_LT(newIce(turnedD, rest), 500) << "no ice before S";
+
+    // S builds a tile of ice where the sled stands; W then flies it off, leaving its trail.
+    pressSledKeys(stage, {sf::Keyboard::Key::S}, 1);
+    stage.holdSledKeys({sf::Keyboard::Key::W});
+    int sparks = 0;
+    for (int step = 0; step < 60; step += 10)
+    {
+        stage.step(10);
+        sparks = std::max(sparks, trailSparks(stage, FramePicture(stage)));
+    }
+    stage.holdSledKeys({});
+    const FramePicture flown(stage);
+    EXPECT_LE(redAtTheSledsStart(flown), 150) << "the sled has left its start";
+    EXPECT_GE(sparks, 60) << "a trail of sparks behind the flying sled";
+    EXPECT_GE(newIce(flown, rest), 800) << "a tile of ice in the shield's rings";
+    flown.save("sled-flown");
+}
+
+/// Whether the pixel and its four neighbours show the sled's deep red: its paint, not the thin
+/// stripes of a sugar stick.
+bool inSledPaint(const FramePicture& picture, sf::Vector2f point)
+{
+    for (const sf::Vector2f offset : {sf::Vector2f(0.f, 0.f), sf::Vector2f(-1.f, 0.f), sf::Vector2f(1.f, 0.f),
+                                      sf::Vector2f(0.f, -1.f), sf::Vector2f(0.f, 1.f)})
+        if (!isSledRed(picture.at(point + offset)))
+            return false;
+    return true;
+}
+
+/// The sled's paint on the screen, away from the red of the wheel with its cannon (within 380 px of
+/// the centre), of the snowmen's scarves (640 px or more from the centre line) and of the bar.
+int sledPaintOnTheScreen(const FramePicture& picture)
+{
+    int paint = 0;
+    for (float y = -539.f; y < 539.f; ++y)
+        for (float x = -630.f; x < 630.f; ++x)
+            paint += std::hypot(x, y) >= 380.f && (y < -522.f || y > -506.f) && inSledPaint(picture, {x, y});
+    return paint;
+}
+
+TEST(WorldPicture, SledPressedAgainstTheTopBorderAndCirclingBesideItStaysOnTheScreen)
+{
+    GameStage stage;
+    stage.stopSnow();
+    stage.step();
+    const auto fly = [&stage](std::set<sf::Keyboard::Key> keys, int steps) {
+        stage.holdSledKeys(std::move(keys));
+        for (int step = 0; step < steps; ++step)
+        {
+            stage.world.wheel.health = 10; // the snowmen must not win first
+            stage.step();
+        }
+    };
+    fly({sf::Keyboard::Key::W}, 720);
+    const FramePicture pressed(stage);
+    EXPECT_GE(sledPaintOnTheScreen(pressed), 100) << "12 s pressed against the top border";
+    fly({sf::Keyboard::Key::W, sf::Keyboard::Key::D}, 780);
+    const FramePicture circled(stage);
+    EXPECT_GE(sledPaintOnTheScreen(circled), 100) << "13 s more circling beside it";
+    pressed.save("sled-pressed");
+    circled.save("sled-circled");
 }
 
 } // namespace
