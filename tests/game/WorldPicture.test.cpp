@@ -101,8 +101,6 @@ TEST(WorldPicture, RightTurnsTheWheelAndItsCannonClockwiseOnTheScreenAndLeftBack
     const float afterLeft = cannonAngle(left, background);
     EXPECT_LE(afterLeft, afterRight - 10.f) << "Left turns it back, counterclockwise";
     EXPECT_LE(cannonCover(left, background, afterRight), 60);
-    right.save("wheel-after-right");
-    left.save("wheel-after-left");
 }
 
 /// The x (design px) of every cannon ball on the line of the unturned cannon, from beyond its
@@ -236,7 +234,6 @@ TEST(WorldPicture, FirstWavesSnowmenStandNearBothEdgesAndThrowSticksAtTheWheel)
     EXPECT_GE(white.left, 1000) << "a snowman near the left edge";
     EXPECT_GE(white.right, 1000) << "a snowman near the right edge";
     EXPECT_LE(white.middle, 300) << "none in the middle";
-    picture.save("first-wave");
 
     int red = stickRed(picture, background);
     for (int step = 0; red < 50 && step < 720; step += 12)
@@ -428,7 +425,6 @@ TEST(WorldPicture, SledTurnsCounterclockwiseWithAClockwiseWithDFliesWithWAndBuil
     EXPECT_LE(redAtTheSledsStart(flown), 150) << "the sled has left its start";
     EXPECT_GE(sparks, 60) << "a trail of sparks behind the flying sled";
     EXPECT_GE(newIce(flown, rest), 800) << "a tile of ice in the shield's rings";
-    flown.save("sled-flown");
 }
 
 /// Whether the pixel and its four neighbours show the sled's deep red: its paint, not the thin
@@ -472,8 +468,6 @@ TEST(WorldPicture, SledPressedAgainstTheTopBorderAndCirclingBesideItStaysOnTheSc
     fly({sf::Keyboard::Key::W, sf::Keyboard::Key::D}, 780);
     const FramePicture circled(stage);
     EXPECT_GE(sledPaintOnTheScreen(circled), 100) << "13 s more circling beside it";
-    pressed.save("sled-pressed");
-    circled.save("sled-circled");
 }
 
 } // namespace
