@@ -410,6 +410,7 @@ TEST(WorldPicture, SledTurnsCounterclockwiseWithAClockwiseWithDFliesWithWAndBuil
     const FramePicture turnedD(stage);
     EXPECT_LT(sledLean(turnedD), -0.3) << "D turns it clockwise";
     EXPECT_LT(newIce(turnedD, rest), 500) << "no ice before S";
+    EXPECT_LT(trailSparks(stage, turnedD), 30) << "no sparks while the sled turns on the spot";
 
     // S builds a tile of ice where the sled stands; W then flies it off, leaving its trail.
     pressSledKeys(stage, {sf::Keyboard::Key::S}, 1);
