@@ -28,8 +28,8 @@ const sf::VideoMode RequestedMode = seam::videoMode({1920, 1080});
 
 Scene::Scene(sf::RenderWindow& gameWindow, Application& app)
 : window(gameWindow)
-, frameTarget(&gameWindow)
 , application(app)
+, frameTarget(&gameWindow)
 , grayscaleShader(&app.assets.shaders[ShaderId::Grayscale])
 {
     createWindow();
