@@ -25,7 +25,8 @@ changed() {
 }
 
 # iron PICTURE: the number of very dark pixels (no channel above 56; the sky there is at least 67
-# blue) on the unturned cannon's line, from beyond its muzzle to short of the snowmen.
+# blue) on the unturned cannon's line, from beyond its muzzle to short of the snowmen: none at rest,
+# 150 to 300 for each cannon ball (a snowflake may lie over one).
 iron() {
   colour_mask "$work/$1.ppm" "$(screen_box 380 -15 635 15)" 0,0,0 56,56,56 "$work/$1.iron.pgm"
   white_count "$work/$1.iron.pgm"
@@ -39,14 +40,16 @@ sled_red() {
 }
 
 # new_ice PICTURE: the number of ice-blue pixels (blue at least 150, green at least 110, red at most
-# 210) around the sled's start that were not so at rest: about 5000 for a tile of the shield, 2000
-# with the sled standing on it.
+# 210) around the sled's start that were not so at rest, in patches too big for snowflakes (whose
+# thin arms over the night sky are ice-blue too): thousands for a tile of the shield, even with the
+# sled standing on it.
 new_ice() {
   local box
   box=$(screen_box -150 -470 150 -300)
   colour_mask "$work/$1.ppm" "$box" 0,110,150 210,255,255 "$work/$1.ice.pgm"
   colour_mask "$work/rest.ppm" "$box" 0,110,150 210,255,255 "$work/rest.ice.pgm"
-  magick "$work/$1.ice.pgm" \( "$work/rest.ice.pgm" -negate \) -compose multiply -composite "$work/$1.new-ice.pgm"
+  magick "$work/$1.ice.pgm" \( "$work/rest.ice.pgm" -negate \) -compose multiply -composite \
+    -morphology Erode Disk:4 "$work/$1.new-ice.pgm"
   white_count "$work/$1.new-ice.pgm"
 }
 
@@ -70,7 +73,7 @@ play_for 0.33
 take_screenshot "$work/fired.ppm"
 fired_iron=$(iron fired)
 echo "Up: $rest_iron very dark pixels on the cannon's line at rest, $fired_iron after firing"
-[[ $rest_iron -lt 30 && $fired_iron -ge 200 ]] || fail "Up: no cannon ball on the cannon's line"
+[[ $rest_iron -lt 30 && $fired_iron -ge 100 ]] || fail "Up: no cannon ball on the cannon's line"
 
 press Right 0.4 right
 changed Right rest right -390 -390 390 390
@@ -98,7 +101,7 @@ echo "the sled's red at its start: $rest_red at rest, $red_turned turned, $red_f
   "$ice new ice-blue pixels there after S; $sparks trail sparks"
 [[ $rest_red -ge 400 && $red_turned -ge 300 ]] || fail "A, D: the sled is not at its start"
 [[ $red_flown -le 150 ]] || fail "W: the sled has not left its start"
-[[ $ice -ge 800 ]] || fail "S: no tile of ice where the sled stood"
+[[ $ice -ge 400 ]] || fail "S: no tile of ice where the sled stood"
 [[ $sparks -ge 60 ]] || fail "W: no trail of sparks behind the flying sled"
 # The README's picture of the first wave.
 keep_picture screenshot "$work/rest.ppm"
