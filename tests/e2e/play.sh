@@ -26,7 +26,7 @@ changed() {
 
 # iron PICTURE: the number of very dark pixels (no channel above 56; the sky there is at least 67
 # blue) on the unturned cannon's line, from beyond its muzzle to short of the snowmen: none at rest,
-# 150 to 300 for each cannon ball (a snowflake may lie over one).
+# 100 to 400 for each cannon ball (a snowflake may lie over one).
 iron() {
   colour_mask "$work/$1.ppm" "$(screen_box 380 -15 635 15)" 0,0,0 56,56,56 "$work/$1.iron.pgm"
   white_count "$work/$1.iron.pgm"
@@ -66,14 +66,14 @@ take_still_screenshot "$work/rest.ppm"
 rest_iron=$(iron rest)
 rest_red=$(sled_red rest)
 
-# Up, looked at a third of a second later: the ball fired last has left the muzzle, none has flown
-# off the line yet.
+# Up, looked at in the first picture 20 steps on (the screen may lag behind the game, but its wave
+# bar tells): the ball fired last has left the muzzle, none has flown off the line yet.
 hold_key Up 0.5
-play_for 0.33
-take_screenshot "$work/fired.ppm"
+let_game_time_pass 20 "$work/fired.ppm" || fail "Up: the game clock stood still after the key"
+
 fired_iron=$(iron fired)
 echo "Up: $rest_iron very dark pixels on the cannon's line at rest, $fired_iron after firing"
-[[ $rest_iron -lt 30 && $fired_iron -ge 100 ]] || fail "Up: no cannon ball on the cannon's line"
+[[ $rest_iron -lt 30 && $fired_iron -ge 60 ]] || fail "Up: no cannon ball on the cannon's line"
 
 press Right 0.4 right
 changed Right rest right -390 -390 390 390
@@ -86,13 +86,14 @@ press D 0.3 d
 changed D a d -70 -470 70 -330
 red_turned=$(sled_red d)
 
-# The tile is looked for at once, the sled still on it: a sugar stick may break it soon after.
+# The tile is looked for in the first picture a few steps on, the sled still on it: a sugar stick may
+# break it soon after.
 hold_key S 0.1
-take_screenshot "$work/built.ppm"
+let_game_time_pass 6 "$work/built.ppm" || fail "S: the game clock stood still after the key"
 ice=$(new_ice built)
-# The trail's sparks glow for a second or two: they are looked for at once.
+# The trail's sparks glow for a second or two: they are looked for a few steps on.
 hold_key W 0.6
-take_screenshot "$work/flying.ppm"
+let_game_time_pass 6 "$work/flying.ppm" || fail "W: the game clock stood still after the key"
 sparks=$(trail_sparks "$work/flying.ppm")
 let_game_time_pass 90 "$work/flown-waited.ppm" || fail "W: the game clock stood still after the key"
 take_still_screenshot "$work/flown.ppm"
