@@ -24,6 +24,19 @@ changed() {
   is_at_least "$difference" 0.05 || fail "$1: nothing changed"
 }
 
+# sled_turned KEY BEFORE AFTER: the sled's deep red paint around its start must lie elsewhere in the
+# two pictures of $work: 150 pixels or more of it (of some 750) red in one and not in the other.
+sled_turned() {
+  local box moved
+  box=$(screen_box -80 -480 80 -320)
+  sled_red_mask "$work/$2.ppm" "$box" "$work/$2.turn.pgm"
+  sled_red_mask "$work/$3.ppm" "$box" "$work/$3.turn.pgm"
+  magick "$work/$2.turn.pgm" "$work/$3.turn.pgm" -compose difference -composite "$work/$3.moved.pgm"
+  moved=$(white_count "$work/$3.moved.pgm")
+  echo "$1: $moved pixels of the sled's red paint moved from picture '$2' to '$3'"
+  [[ $moved -ge 150 ]] || fail "$1: the sled did not turn"
+}
+
 # iron PICTURE: the number of very dark pixels (no channel above 56; the sky there is at least 67
 # blue) on the unturned cannon's line, from beyond its muzzle to short of the snowmen: none at rest,
 # 100 to 400 for each cannon ball (a snowflake may lie over one).
@@ -81,9 +94,9 @@ press Left 0.8 left
 changed Left right left -390 -390 390 390
 
 press A 0.15 a
-changed A left a -70 -470 70 -330
+sled_turned A left a
 press D 0.3 d
-changed D a d -70 -470 70 -330
+sled_turned D a d
 red_turned=$(sled_red d)
 
 # The tile is looked for in the first picture a few steps on, the sled still on it: a sugar stick may
