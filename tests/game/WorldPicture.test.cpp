@@ -8,8 +8,6 @@
 
 #include "entities/Snowman.hpp"
 
-#include <SfmlSeam.hpp>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
