@@ -149,10 +149,10 @@ void BriskoWheel::draw(Scene& scene)
 {
     const sf::RenderStates states = scene.renderStates();
     for (std::size_t index = 1; index < gears.size(); ++index)
-        scene.window.draw(gears[index], states);
-    scene.window.draw(hero, states);
-    scene.window.draw(treasureOff, states);
-    scene.window.draw(treasure, states);
+        scene.canvas().draw(gears[index], states);
+    scene.canvas().draw(hero, states);
+    scene.canvas().draw(treasureOff, states);
+    scene.canvas().draw(treasure, states);
     scene.drawAttached(gears[0], *this);
     scene.drawAttached(cannon, *this);
     drawBulbs(scene);
@@ -165,7 +165,7 @@ void BriskoWheel::drawBulbs(Scene& scene)
         sf::RenderStates states = scene.renderStates();
         states.transform = getTransform();
         states.transform.rotate(seam::degrees(static_cast<float>(index) * BulbSpacing)).translate({BulbCircleRadius, 0.f});
-        scene.window.draw(index < litBulbs() ? bulbOn : bulbOff, states);
+        scene.canvas().draw(index < litBulbs() ? bulbOn : bulbOff, states);
     }
 }
 

@@ -29,6 +29,7 @@ const sf::VideoMode RequestedMode = seam::videoMode({1920, 1080});
 Scene::Scene(sf::RenderWindow& gameWindow, Application& app)
 : window(gameWindow)
 , application(app)
+, frameTarget(&gameWindow)
 , grayscaleShader(&app.assets.shaders[ShaderId::Grayscale])
 {
     createWindow();
@@ -60,6 +61,12 @@ sf::View Scene::designView(sf::Vector2u windowSize)
     return view;
 }
 
+void Scene::drawInto(sf::RenderTarget& target)
+{
+    target.setView(designView(target.getSize()));
+    frameTarget = &target;
+}
+
 sf::RenderStates Scene::renderStates() const
 {
     sf::RenderStates states = sf::RenderStates::Default;
@@ -72,14 +79,14 @@ void Scene::drawAttached(const sf::Drawable& drawable, const Entity& entity)
 {
     sf::RenderStates states = renderStates();
     states.transform *= entity.getTransform();
-    window.draw(drawable, states);
+    frameTarget->draw(drawable, states);
 }
 
 void Scene::drawBackground(const sf::Texture& texture)
 {
     sf::Sprite sprite(texture);
     setFlooredCentreOrigin(sprite);
-    window.draw(sprite, renderStates());
+    frameTarget->draw(sprite, renderStates());
 }
 
 void Scene::createWindow()

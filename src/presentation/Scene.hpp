@@ -12,6 +12,7 @@
 
 namespace sf
 {
+class RenderTarget;
 class RenderWindow;
 class Shader;
 class Texture;
@@ -38,6 +39,13 @@ public:
     /// The view for a window of the given size: centred on (0, 0) and showing at least the whole design
     /// area, with the window's aspect ratio.
     static sf::View designView(sf::Vector2u windowSize);
+
+    /// Where the frames are drawn: the window, or the picture given to drawInto.
+    sf::RenderTarget& canvas() const { return *frameTarget; }
+
+    /// Draws every later frame into the target, an off-screen picture, with the design view of its
+    /// size, instead of into the window. The target must outlive those frames.
+    void drawInto(sf::RenderTarget& target);
 
     /// Default render states, with the grayscale shader once the game is over.
     sf::RenderStates renderStates() const;
@@ -66,6 +74,8 @@ private:
     /// Owns the textures; outlives the scene.
     Application& application;
 
+    /// The window, unless drawInto gave another target.
+    sf::RenderTarget* frameTarget;
     /// Held by the application's shader holder.
     sf::Shader* grayscaleShader;
 };

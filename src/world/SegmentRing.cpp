@@ -81,7 +81,7 @@ void SegmentRing::draw(Scene& scene) const
             states.transform.rotate(seam::degrees((static_cast<float>(sector) + 0.5f) * 360.f * 0.0625f + rotation))
                 .translate({radius, 0.f})
                 .rotate(seam::degrees(90.f));
-            scene.window.draw(sprites[ring], states);
+            scene.canvas().draw(sprites[ring], states);
         }
     }
 }

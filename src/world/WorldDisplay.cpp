@@ -10,7 +10,7 @@
 #include "presentation/Scene.hpp"
 #include "presentation/SpriteOrigin.hpp"
 
-#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/RenderTarget.hpp>
 
 #include <cstdio>
 
@@ -57,28 +57,28 @@ void World::setUpDisplay()
 
 void World::draw()
 {
-    sf::RenderWindow& window = scene.window;
+    sf::RenderTarget& canvas = scene.canvas();
     scene.drawBackground(application.assets.textures[TextureId::Background]);
     // The snow and the trail are drawn without the grayscale shader: they stay in colour to the end.
-    window.draw(scene.trail);
+    canvas.draw(scene.trail);
     segmentRing.draw(scene);
     for (auto& [key, entity] : entities)
         entity->draw(scene);
-    window.draw(waveText, scene.renderStates());
-    window.draw(progressRed, scene.renderStates());
-    window.draw(progressGreen, scene.renderStates());
+    canvas.draw(waveText, scene.renderStates());
+    canvas.draw(progressRed, scene.renderStates());
+    canvas.draw(progressGreen, scene.renderStates());
     wheel.draw(scene);
     if (gameOver)
     {
         // Drawn before the switch, so the frame in which the game ends is still in colour.
-        window.draw(gameOverText, scene.renderStates());
+        canvas.draw(gameOverText, scene.renderStates());
         scene.grayscale = true;
     }
-    window.draw(scene.snow);
+    canvas.draw(scene.snow);
     if (isBannerShown())
-        window.draw(nextWaveText, scene.renderStates());
-    window.draw(maskBottom, scene.renderStates());
-    window.draw(maskTop, scene.renderStates());
+        canvas.draw(nextWaveText, scene.renderStates());
+    canvas.draw(maskBottom, scene.renderStates());
+    canvas.draw(maskTop, scene.renderStates());
 }
 
 bool World::isBannerShown() const { return nextWaveCountdown != 0 && waveNumber != 1; }

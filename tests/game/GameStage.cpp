@@ -66,3 +66,15 @@ void GameStage::step(int count)
 }
 
 EntitySled& GameStage::sled() { return dynamic_cast<EntitySled&>(*world.entities.at(1)); }
+
+void GameStage::holdSledKeys(std::set<sf::Keyboard::Key> keys)
+{
+    sled().isKeyPressed = [keys](sf::Keyboard::Key key) { return keys.count(key) > 0; };
+}
+
+void GameStage::stopSnow()
+{
+    // A system of its own, with no emitter: it keeps the flakes' texture, as drawing needs one.
+    scene.snow = thor::ParticleSystem();
+    scene.snow.setTexture(application().assets.textures[TextureId::Snowflake]);
+}

@@ -8,6 +8,7 @@
 #include "entities/EntitySled.hpp"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,13 @@ public:
     }
 
     EntitySled& sled();
+
+    /// Holds the keys of the sled from now on.
+    void holdSledKeys(std::set<sf::Keyboard::Key> keys);
+
+    /// Ends the snowfall: its flakes, drifting over the screen, would hide some of what a picture is
+    /// looked at for.
+    void stopSnow();
 
     RecordingSoundPlayer& sounds;
     sf::RenderWindow window;

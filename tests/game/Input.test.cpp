@@ -111,6 +111,18 @@ TEST_F(Input, WithoutFocusHeldKeysDoNothingUntilTheFocusComesBack)
     app.world.update(TimeStep);
 }
 
+TEST_F(Input, EscapeStillEndsTheGameOnceTheSnowmenHaveWon)
+{
+    app.world.wheel.health = 0;
+    step();
+    ASSERT_TRUE(app.world.gameOver);
+    ASSERT_TRUE(app.window.isOpen());
+
+    app.actions.pushEvent(seam::keyEvent(seam::EventType::KeyPressed, sf::Keyboard::Key::Escape));
+    step();
+    EXPECT_FALSE(app.window.isOpen());
+}
+
 TEST(InputWithoutFocus, CloseRequestStillQuits)
 {
     // An action map of its own, wired like the game's "quit", so that the shared window stays open.

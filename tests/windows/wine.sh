@@ -207,15 +207,12 @@ check_startup_failure() {
     fail "startup failure: printed '$(cat -A "$work/startup-failure.stdout")'"
 }
 
-# The Linux end-to-end tests that play the game with xdotool's key presses, on the Windows game: Wine
-# passes the keys on as Linux's X server does. They run in this script's virtual screen and Wine.
+# The Linux end-to-end test that plays the game with xdotool's key presses, on the Windows game: Wine
+# passes the keys on as Linux's X server does. It runs in this script's virtual screen and Wine.
 play_end_to_end() {
-  local game=$1 name
-  for name in turning firing wave sled sled-borders; do
-    echo "e2e.$name under Wine:"
-    run_and_wait "$(dirname "$(readlink -f "$0")")/../e2e/$name.sh" "$launcher" "$game/Assets" ||
-      fail "e2e.$name under Wine"
-  done
+  echo "e2e.play under Wine:"
+  run_and_wait "$(dirname "$(readlink -f "$0")")/../e2e/play.sh" "$launcher" "$1/Assets" ||
+    fail "e2e.play under Wine"
 }
 
 # The cross-built tests, by ctest under Wine: unit, asset, display and audio tests, in this server's
