@@ -192,16 +192,6 @@ let_game_go_on() {
   kill -CONT "$game_pid" 2> /dev/null || true
 }
 
-# seconds_played: the whole seconds the game has played while its clock was held; real seconds
-# when the script does not hold it.
-seconds_played() {
-  if [[ -n ${game_clock_file:-} ]]; then
-    echo $((game_played / 1000000))
-  else
-    echo "$SECONDS"
-  fi
-}
-
 # play_for SECONDS: lets the game play for that long.
 play_for() {
   game_plays sleep "$1"
@@ -714,13 +704,6 @@ use_screen() {
   screen_height=${1#*x}
 }
 
-# to_screen X Y: prints the screen pixel (column row) that shows the design point (X, Y).
-to_screen() {
-  awk -v x="$1" -v y="$2" -v w="$screen_width" -v h="$screen_height" 'BEGIN {
-    f = 1920 / w; if (1080 / h > f) f = 1080 / h
-    printf "%d %d\n", int(x / f + w / 2), int(y / f + h / 2) }'
-}
-
 # screen_box X0 Y0 X1 Y1: prints the crop geometry (WxH+X+Y) of the screen pixels that show the
 # design rectangle from (X0, Y0) to (X1, Y1).
 screen_box() {
@@ -731,23 +714,6 @@ screen_box() {
     if (right <= left) right = left + 1
     if (bottom <= top) bottom = top + 1
     printf "%dx%d+%d+%d\n", right - left, bottom - top, left, top }'
-}
-
-# draw_mask OUT FILL SHAPE...: a black-and-white picture of the screen, FILL (black or white) but for
-# the SHAPEs, drawn over it in order: each "COLOUR rectangle X0 Y0 X1 Y1" or "COLOUR circle RADIUS"
-# about the centre, in design px. Masks say where a test looks and what it leaves out.
-draw_mask() {
-  local out=$1 fill=$2 shape colour kind a b c d draw=()
-  shift 2
-  for shape in "$@"; do
-    read -r colour kind a b c d <<< "$shape"
-    if [[ $kind == circle ]]; then
-      draw+=(-fill "$colour" -draw "circle $(to_screen 0 0 | tr ' ' ,) $(to_screen "$a" 0 | tr ' ' ,)")
-    else
-      draw+=(-fill "$colour" -draw "rectangle $(to_screen "$a" "$b" | tr ' ' ,) $(to_screen "$c" "$d" | tr ' ' ,)")
-    fi
-  done
-  magick -size "${screen_width}x${screen_height}" "xc:$fill" "${draw[@]}" "$out"
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -966,13 +932,6 @@ colour_mask() {
     -evaluate-sequence min "$out"
 }
 
-# changed_mask A B GEOMETRY LEVEL OUT: white where some channel of the two pictures differs by more
-# than LEVEL (0-255) within the crop.
-changed_mask() {
-  magick "$1" "$2" -crop "$3" +repage -alpha off -compose difference -composite -separate \
-    -evaluate-sequence max -threshold "$(awk -v v="$4" 'BEGIN { print (v + 0.5) / 2.55 }')%" "$5"
-}
-
 # white_count MASK: the number of white pixels of a black-and-white picture.
 white_count() {
   magick "$1" -format '%[fx:int(mean*w*h+0.5)]\n' info:
@@ -981,15 +940,6 @@ white_count() {
 # both_masks A B OUT: white where both masks are white.
 both_masks() {
   magick "$1" "$2" -compose multiply -composite "$3"
-}
-
-# column_counts MASK: prints "COLUMN COUNT" for every column of a black-and-white picture: how many
-# of its pixels are white.
-column_counts() {
-  local height
-  height=$(identify -format '%h' "$1")
-  magick "$1" -scale "$(identify -format '%w' "$1")x1!" -depth 16 txt:- |
-    awk -F'[ ,:()]+' -v height="$height" 'NR > 1 { printf "%d %d\n", $1, $3 / 65535 * height + 0.5 }'
 }
 
 # mean_saturation FILE [GEOMETRY]: the mean HSL saturation (0-1) of the picture or of a crop of it.
@@ -1009,100 +959,6 @@ make_background() {
 # a crop, from 0 (same) to 1.
 region_difference() {
   magick "$1" "$2" -crop "$3" +repage -alpha off -metric RMSE -compare -format '%[distortion]\n' info:
-}
-
-# turn_angle BEFORE AFTER X Y INNER OUTER [MASK]: by how much the things in the ring from radius
-# INNER to OUTER around the design point (X, Y) turned about it from BEFORE to AFTER, two still
-# pictures: prints "ANGLE FIT SECOND", the angle in degrees (-180 to 180, clockwise on the screen
-# positive) to a quarter degree, the mean gray difference (0-255) of what the world draws over the
-# background (in $background) at that angle, and at the best angle more than 8 degrees away from it.
-# MASK, a picture of the screen, is black where things are left out (they do not turn with the rest).
-# Set turn_columns=360 (and turn_rows=12) for whole degrees in a third of the time.
-turn_angle() {
-  local before=$1 after=$2 inner=$5 outer=$6 mask=${7:-}
-  # Only the square around the ring is worked on, and only it is read: on a busy machine reading
-  # whole screens takes seconds.
-  local box width height left top x y
-  box=$(screen_box "$(($3 - outer))" "$(($4 - outer))" "$(($3 + outer))" "$(($4 + outer))")
-  IFS=x+ read -r width height left top <<< "$box"
-  read -r x y < <(to_screen "$3" "$4")
-  local ring=(-colorspace gray +distort DePolar
-              "$(awk -v f="$(design_factor)" -v o="$outer" -v i="$inner" 'BEGIN { print o / f "," i / f }') $((x - left)),$((y - top))"
-              +repage -resize "${turn_columns:-1440}x${turn_rows:-24}!" -compress none pgm:-)
-  local background_box="${background:?the background picture scaled to the screen}[$box]"
-  {
-    magick "${before}[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
-    magick "${after}[$box]" "$background_box" +repage -compose difference -composite "${ring[@]}"
-    if [[ -n $mask ]]; then
-      magick "${mask}[$box]" +repage "${ring[@]}"
-    else
-      magick -size "${width}x${height}" xc:white "${ring[@]}"
-    fi
-  } | awk '
-    # Three plain PGMs: before, after and the mask, unrolled into columns of a quarter (or a whole)
-    # degree, counterclockwise on the screen, and rows from the inside out. One flat array each: an
-    # array indexed by two numbers is indexed by a string in awk, several times slower.
-    { for (i = 1; i <= NF; i++) value[count++] = $i }
-    END {
-      at = 0
-      for (picture = 0; picture < 3; picture++) {
-        at++; width = value[at++]; height = value[at++]; scale = 255 / value[at++]
-        for (i = 0; i < width * height; i++) {
-          gray = value[at++] * scale
-          if (picture == 0) before[i] = gray; else if (picture == 1) after[i] = gray; else mask[i] = gray
-        }
-      }
-      steps = width / 360
-      # Whole degrees on columns of a degree first, then the five best places in full.
-      for (i = 0; i < 360 * height; i++) {
-        sum_before = sum_after = sum_mask = 0
-        for (k = 0; k < steps; k++) {
-          j = int(i / 360) * width + (i % 360) * steps + k
-          sum_before += before[j]; sum_after += after[j]; sum_mask += mask[j]
-        }
-        coarse_before[i] = sum_before / steps; coarse_after[i] = sum_after / steps; coarse_mask[i] = sum_mask / steps
-      }
-      for (angle = -180; angle < 180; angle++) rough[angle] = rough_difference(angle)
-      for (candidate = 0; candidate < 5; candidate++) {
-        found = ""
-        for (angle = -180; angle < 180; angle++)
-          if (!(angle in taken) && (found == "" || rough[angle] < rough[found])) found = angle
-        for (angle = found - 3; angle <= found + 3; angle++) taken[(angle + 540) % 360 - 180] = 1
-        for (k = -steps; k <= steps; k++) fine[found * steps + k] = fine_difference(found * steps + k)
-      }
-      best = ""
-      for (shift in fine) if (best == "" || fine[shift] < fine[best]) best = shift
-      second = ""
-      for (shift in fine) {
-        apart = (shift - best) / steps; if (apart < 0) apart = -apart; if (apart > 180) apart = 360 - apart
-        if (apart > 8 && (second == "" || fine[shift] < fine[second])) second = shift
-      }
-      angle = best / steps; if (angle >= 180) angle -= 360; if (angle < -180) angle += 360
-      printf "%.2f %.2f %.2f\n", angle, fine[best], second == "" ? 255 : fine[second]
-    }
-    # The mean difference of BEFORE and AFTER turned back by shift columns, where neither is masked:
-    # on columns of a degree, and on all of them. Turned clockwise, what stood in column c stands in
-    # column c - shift.
-    function rough_difference(shift,   sum, n, row, column, here, there, d) {
-      for (row = 0; row < height; row++)
-        for (column = 0; column < 360; column++) {
-          here = row * 360 + column; there = row * 360 + (column - shift + 1440) % 360
-          if (coarse_mask[here] < 254 || coarse_mask[there] < 254) continue
-          d = coarse_before[here] - coarse_after[there]
-          sum += d < 0 ? -d : d; n++
-        }
-      return n ? sum / n : 255
-    }
-    function fine_difference(shift,   sum, n, row, column, here, there, d) {
-      for (row = 0; row < height; row++)
-        for (column = 0; column < width; column++) {
-          here = row * width + column; there = row * width + (column - shift + 4 * width) % width
-          if (mask[here] < 128 || mask[there] < 128) continue
-          d = before[here] - after[there]
-          sum += d < 0 ? -d : d; n++
-        }
-      return n ? sum / n : 255
-    }'
 }
 
 # Design px per screen px.
