@@ -170,7 +170,7 @@ is_at_least "$ends" 0.05 || fail "the animation ends as it began: its last frame
 
 # The banner: its huge white letters cover much of the middle (6000 to 18000 pure white pixels,
 # every channel at least 240, at this size), where without it the game shows about a hundred, a
-# glint or snowflakes over the snowy hills (see banner.sh).
+# glint or snowflakes over the snowy hills.
 use_screen "${width}x$height"
 band=$(screen_box -600 -250 600 300)
 most_white=0
