@@ -33,8 +33,10 @@ for option in "$@"; do
       packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev icoutils unzip wine wine64
                  xvfb xauth xdotool strip-nondeterminism) ;;
     --package)
-      # zstd packs and unpacks the clean roots sbuild builds in.
-      packages+=(dpkg-dev sbuild mmdebstrap uidmap zstd) ;;
+      # zstd packs and unpacks the clean roots sbuild builds in; autopkgtest tests the installed
+      # package in a clean root, piuparts installs, upgrades and purges it in one; lintian runs in
+      # sbuild.
+      packages+=(dpkg-dev sbuild mmdebstrap uidmap zstd autopkgtest piuparts lintian) ;;
     --list)
       list=yes ;;
     *)
