@@ -70,11 +70,11 @@ debian_apt_options() {
 # debian_root SUITE NAME MMDEBSTRAP_OPTION...: prints the path of the root NAME of SUITE in the
 # cache, a tarball (NAME ends in .tar.zst or .tar.gz), made first when missing with the options
 # given. Two runs at once, from two clones, share the cache: the first makes the root while the
-# other waits on the cache's lock, then takes it.
+# other waits on the root's lock, then takes it.
 debian_root() {
   local suite=$1 name=$2 root=$debian_roots/$1-$2 making sources apt_options lock
   mkdir -p "$debian_roots"
-  exec {lock}> "$debian_roots/.lock"
+  exec {lock}> "$debian_roots/.$1-$2.lock"
   flock "$lock"
   if [[ ! -e $root ]]; then
     # Made under another name, so that a root cut short is never taken for a whole one.
