@@ -39,15 +39,6 @@ debian_package_suite() {
   return 2
 }
 
-# other_debian_suites: those of them this machine does not run, a line each.
-other_debian_suites() {
-  local this suite
-  this=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
-  for suite in "${debian_suites[@]}"; do
-    [[ $suite == "$this" ]] || echo "$suite"
-  done
-}
-
 # debian_sources SUITE: the suites of Debian's archive a root of SUITE takes its packages from: the
 # release itself, and for a stable release its updates and its security updates (unstable has none).
 debian_sources() {
@@ -122,9 +113,10 @@ with_progress() {
   return "$status"
 }
 
-# with_subordinate_ids COMMAND...: sbuild's and autopkgtest's unshare mode maps the testbed's users onto the subordinate ids that
-# /etc/subuid and /etc/subgid give whoever runs it. A user usually has some; root usually has none,
-# and is lent a range in a mount namespace of its own, so that this machine's files stay as they are.
+# with_subordinate_ids COMMAND...: sbuild's and autopkgtest's unshare mode maps the root's users
+# onto the subordinate ids that /etc/subuid and /etc/subgid give whoever runs it. A user usually has
+# some; root usually has none, and is lent a range in a mount namespace of its own, so that this
+# machine's files stay as they are. The one namespace left of ours: neither tool can lend it.
 with_subordinate_ids() {
   local user
   user=$(id -un)

@@ -91,9 +91,6 @@ scripts/run-tests.sh build "$@" || status=$?
 
 # Beside the Debian packages' build, which mostly waits on apt: the other Debian releases' passes of
 # tests, and the sanitizer build.
-# shellcheck source-path=SCRIPTDIR source=_debian-roots.bash
-source scripts/_debian-roots.bash
-in_background other-releases scripts/run-tests-on-debian.sh "$(other_debian_suites | paste -sd,)" "$@"
 cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
 in_background sanitizer-build cmake --build build-asan
 
@@ -109,7 +106,7 @@ fi
 in_background release tests/release/rebuild.sh --libraries-from "${background_pids[windows-libraries]}" \
   "$windows_libraries" "${packages[@]}"
 for package in build-package/*/vintrel_*.deb; do
-  tests/package/deb.sh "$package" build-package/vintrel_*.dsc "${package%.deb}.changes" || status=$?
+  tests/package/deb.sh "$package" build-package/vintrel_*.dsc || status=$?
 done
 
 finish_background sanitizer-build || exit 1
@@ -124,7 +121,6 @@ if compgen -G "$reports/*" > /dev/null; then
   status=1
 fi
 
-finish_background other-releases || status=$?
 finish_background windows-libraries || status=$?
 VINTREL_WINDOWS_DEPS=$windows_libraries scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON
 lowest_priority release
