@@ -123,12 +123,18 @@ EOF
 # run_piuparts: installs and purges the package; then installs the older vintrel, upgrades it to
 # this one and purges that; each time nothing of it may be left.
 run_piuparts() {
-  local status=0
+  local status=0 sources source repositories=()
   make_older_repository
+  # piuparts writes the root's list of sources itself: the release from Debian's archive, then its
+  # updates and security updates (debian_sources), and the older vintrel's folder.
+  mapfile -t sources < <(debian_sources "$suite")
+  for source in "${sources[@]:1}"; do
+    repositories+=(--extra-repo="$source")
+  done
   echo "package test, $name: piuparts in a clean $suite root"
   with_progress "testing the $suite package with piuparts" \
-    piuparts --basetgz="$base" --distribution="$suite" --keep-sources-list \
-      --extra-repo="deb [trusted=yes] file://$work/repository ./" --bindmount="$work/repository" \
+    piuparts --basetgz="$base" --distribution="$suite" --mirror="http://deb.debian.org/debian main" \
+      "${repositories[@]}" --extra-repo="deb [trusted=yes] file://$work/repository ./" --bindmount="$work/repository" \
       --tmpdir="$work" --log-file="$work/piuparts.log" "$deb" > /dev/null 2>&1 || status=$?
   if [[ $status -ne 0 ]]; then
     tail -n 60 "$work/piuparts.log"
