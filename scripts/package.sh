@@ -81,13 +81,22 @@ suffix_entry() {
 # build_binary SUITE: sbuild in unshare mode, as Debian's build daemons; unstable's package has the
 # source's own version, and so no entry of its own.
 build_binary() {
-  local suite=$1 suffix root log entry=() distribution=$1
+  local suite=$1 suffix root log entry=() distribution=$1 architecture tests=passed lintian_files=()
+  architecture=$(dpkg --print-architecture)
   suffix=$(debian_version_suffix "$suite")
-  [[ -z $suffix ]] || entry=(--binNMU-changelog="$(suffix_entry "$suite" "$suffix")")
+  if [[ -n $suffix ]]; then
+    entry=(--binNMU-changelog="$(suffix_entry "$suite" "$suffix")")
+    # A binary-only .changes names its source "vintrel (VERSION)", and Debian 12's lintian then
+    # checks the .changes and the .buildinfo alone, not the packages it lists: they are named to
+    # it as well (sbuild runs lintian in the build folder).
+    lintian_files=(--lintian-opt="vintrel_$version${suffix}_$architecture.deb"
+                   --lintian-opt="vintrel-dbgsym_$version${suffix}_$architecture.deb")
+  fi
+  [[ " ${DEB_BUILD_OPTIONS:-} " != *" nocheck "* ]] || tests="skipped (nocheck)"
   # The .changes names the distribution sbuild is given, which is to be the changelog's: sid's
   # is unstable, as uploads name it.
   [[ $suite != sid ]] || distribution=unstable
-  log=$out/$suite/vintrel_$version${suffix}_$(dpkg --print-architecture).build
+  log=$out/$suite/vintrel_$version${suffix}_$architecture.build
   root=$(debian_root "$suite" buildd.tar.zst --variant=buildd --include=debhelper)
   rm -rf "${out:?}/$suite"
   mkdir -p "$out/$suite"
@@ -96,15 +105,17 @@ build_binary() {
   if ! DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" with_progress "building for $suite with sbuild" \
          with_subordinate_ids sbuild --chroot-mode=unshare --chroot="$root" --dist="$distribution" \
          "${entry[@]}" --maintainer="$maintainer" --build-path=/build/vintrel \
-         --run-lintian --lintian-opt=--fail-on=error,warning --build-dir="$out/$suite" --quiet \
+         --run-lintian --lintian-opt=--fail-on=error,warning "${lintian_files[@]}" \
+         --build-dir="$out/$suite" --quiet \
          "$out/vintrel_$version.dsc" > /dev/null; then
     tail -n 60 "$log" >&2
     echo "package build, $(debian_suite_name "$suite"): FAILED; the whole log: $log" >&2
     return 1
   fi
-  # lintian's report, for the summary below it in the log says only pass or fail.
-  sed -n '/^Running lintian/,/^Lintian run was successful/p' "$log"
-  echo "package build, $(debian_suite_name "$suite"): made $(ls "$out/$suite"/vintrel_*.deb), its tests passed, lintian clean"
+  # lintian's report, which the log's summary gives only as pass or fail.
+  sed -n '/^Running lintian/,/^I: Lintian run was successful/p' "$log" | grep -v -e '^Running lintian' \
+    -e '^running with root privileges' -e '^I: Lintian run was successful' -e '^$' || true
+  echo "package build, $(debian_suite_name "$suite"): made $(ls "$out/$suite"/vintrel_*.deb), tests $tests, lintian clean"
 }
 
 # take_binary SUITE: the packages for SUITE from VINTREL_PACKAGES_BUILT, when they were built from
