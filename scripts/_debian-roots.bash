@@ -123,7 +123,10 @@ with_subordinate_ids() {
   if grep -q "^$user:" /etc/subuid 2> /dev/null && grep -q "^$user:" /etc/subgid 2> /dev/null; then
     "$@"
   elif is_root; then
-    echo "root:1000000:65536" > "$debian_roots/subordinate-ids"
+    # Written whole and then renamed: another run may be reading it.
+    mkdir -p "$debian_roots"
+    echo "root:1000000:65536" > "$debian_roots/subordinate-ids.$$"
+    mv -f "$debian_roots/subordinate-ids.$$" "$debian_roots/subordinate-ids"
     # shellcheck disable=SC2016 # expanded by the inner shell
     unshare --mount --propagation private -- bash -c '
       mount --bind "$1" /etc/subuid && mount --bind "$1" /etc/subgid && "${@:2}"' \
