@@ -14,10 +14,13 @@ menu_command() {
   sed -n 's/^Exec=//p' /usr/share/applications/vintrel.desktop
 }
 
-# keep_artifacts: what the test leaves in its work folder (the screenshots, the capture) goes to
-# autopkgtest's artifacts when it ends, to look at.
+# keep_artifacts: what the test leaves in its work folder (the screenshots, the capture, the game's
+# output) goes to a folder named after the test in autopkgtest's artifacts when it ends, to look at.
 keep_artifacts() {
-  [[ -z ${AUTOPKGTEST_ARTIFACTS:-} || -z ${work:-} ]] ||
-    find "$work" -maxdepth 2 -type f \( -name '*.ppm' -o -name '*.wav' -o -name '*.std*' \) \
-      -exec cp -t "$AUTOPKGTEST_ARTIFACTS" {} + 2> /dev/null || true
+  [[ -n ${AUTOPKGTEST_ARTIFACTS:-} && -n ${work:-} ]] || return 0
+  local kept
+  kept=$AUTOPKGTEST_ARTIFACTS/$(basename "$0")
+  mkdir -p "$kept"
+  find "$work" -maxdepth 2 -type f \( -name '*.ppm' -o -name '*.wav' -o -name '*.std*' \) \
+    -exec cp -t "$kept" {} +
 }
