@@ -82,6 +82,7 @@ suffix_entry() {
 # source's own version, and so no entry of its own.
 build_binary() {
   local suite=$1 suffix root log entry=() distribution=$1 architecture tests=passed lintian_files=()
+  local profiles=()
   architecture=$(dpkg --print-architecture)
   suffix=$(debian_version_suffix "$suite")
   if [[ -n $suffix ]]; then
@@ -92,7 +93,11 @@ build_binary() {
     lintian_files=(--lintian-opt="vintrel_$version${suffix}_$architecture.deb"
                    --lintian-opt="vintrel-dbgsym_$version${suffix}_$architecture.deb")
   fi
-  [[ " ${DEB_BUILD_OPTIONS:-} " != *" nocheck "* ]] || tests="skipped (nocheck)"
+  # nocheck skips the tests, and as a build profile their build dependencies too.
+  if [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]]; then
+    tests="skipped (nocheck)"
+    profiles=(--profiles=nocheck)
+  fi
   # The .changes names the distribution sbuild is given, which is to be the changelog's: sid's
   # is unstable, as uploads name it.
   [[ $suite != sid ]] || distribution=unstable
@@ -104,7 +109,7 @@ build_binary() {
   # dpkg-buildpackage would count the machine's CPUs, not those this run may use.
   if ! DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" with_progress "building for $suite with sbuild" \
          with_subordinate_ids sbuild --chroot-mode=unshare --chroot="$root" --dist="$distribution" \
-         "${entry[@]}" --maintainer="$maintainer" --build-path=/build/vintrel \
+         "${entry[@]}" "${profiles[@]}" --maintainer="$maintainer" --build-path=/build/vintrel \
          --run-lintian --lintian-opt=--fail-on=error,warning "${lintian_files[@]}" \
          --build-dir="$out/$suite" --quiet \
          "$out/vintrel_$version.dsc" > /dev/null; then
