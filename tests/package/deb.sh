@@ -126,7 +126,9 @@ run_piuparts() {
   local status=0 sources source repositories=()
   make_older_repository
   # piuparts writes the root's list of sources itself: the release from Debian's archive, then its
-  # updates and security updates (debian_sources), and the older vintrel's folder.
+  # updates and security updates (debian_sources), and the older vintrel's folder. Debian 13's
+  # debconf leaves its folder tmp.ci behind for any package with maintainer scripts, which
+  # piuparts 1.1.7 (Debian 12's) does not yet know to ignore.
   mapfile -t sources < <(debian_sources "$suite")
   for source in "${sources[@]:1}"; do
     repositories+=(--extra-repo="$source")
@@ -135,6 +137,7 @@ run_piuparts() {
   with_progress "testing the $suite package with piuparts" \
     piuparts --basetgz="$base" --distribution="$suite" --mirror="http://deb.debian.org/debian main" \
       "${repositories[@]}" --extra-repo="deb [trusted=yes] file://$work/repository ./" --bindmount="$work/repository" \
+      --ignore=/var/cache/debconf/tmp.ci/ \
       --tmpdir="$work" --log-file="$work/piuparts.log" "$deb" > /dev/null 2>&1 || status=$?
   if [[ $status -ne 0 ]]; then
     tail -n 60 "$work/piuparts.log"
