@@ -4,7 +4,8 @@
 # shellcheck shell=bash
 # Clean roots of the Debian releases Vintrel is made for, for the scripts that build or test in them:
 # source it. mmdebstrap makes each from Debian's archive once; they are kept in
-# ~/.cache/vintrel-roots/ and brought up to date with apt where they are used.
+# ~/.cache/vintrel-roots/ as tarballs, which Debian's tools unpack afresh for each run and bring up
+# to date there with apt before they use them: sbuild, autopkgtest (-U) and piuparts.
 
 debian_roots=${XDG_CACHE_HOME:-$HOME/.cache}/vintrel-roots
 # The Debian releases Vintrel is made for, oldest first: 12, 13 and unstable, whose package serves
@@ -38,15 +39,6 @@ debian_package_suite() {
   return 2
 }
 
-# other_debian_suites: those of them this machine does not run, a line each.
-other_debian_suites() {
-  local this suite
-  this=$(sed -n 's/^VERSION_CODENAME=//p' /etc/os-release)
-  for suite in "${debian_suites[@]}"; do
-    [[ $suite == "$this" ]] || echo "$suite"
-  done
-}
-
 # debian_sources SUITE: the suites of Debian's archive a root of SUITE takes its packages from: the
 # release itself, and for a stable release its updates and its security updates (unstable has none).
 debian_sources() {
@@ -67,12 +59,15 @@ debian_apt_options() {
 }
 
 # debian_root SUITE NAME MMDEBSTRAP_OPTION...: prints the path of the root NAME of SUITE in the
-# cache, made first when missing with the options given (a NAME ending in .tar.zst is a tarball, any
-# other a folder).
+# cache, a tarball (NAME ends in .tar.zst or .tar.gz), made first when missing with the options
+# given. Two runs at once, from two clones, share the cache: the first makes the root while the
+# other waits on the root's lock, then takes it.
 debian_root() {
-  local suite=$1 name=$2 root=$debian_roots/$1-$2 making sources apt_options
+  local suite=$1 name=$2 root=$debian_roots/$1-$2 making sources apt_options lock
+  mkdir -p "$debian_roots"
+  exec {lock}> "$debian_roots/.$1-$2.lock"
+  flock "$lock"
   if [[ ! -e $root ]]; then
-    mkdir -p "$debian_roots"
     # Made under another name, so that a root cut short is never taken for a whole one.
     making=$debian_roots/making-$suite-$name
     rm -rf "$making"
@@ -80,21 +75,64 @@ debian_root() {
     # Explicit returns: it runs in a command substitution, where set -e does not hold.
     mapfile -t sources < <(debian_sources "$suite")
     mapfile -t apt_options < <(debian_apt_options)
-    if ! mmdebstrap --quiet "${apt_options[@]}" "${@:3}" "$suite" "$making" "${sources[@]}" >&2; then
+    if ! with_progress "making the $suite root $name" \
+           mmdebstrap --quiet "${apt_options[@]}" "${@:3}" "$suite" "$making" "${sources[@]}" >&2; then
       # Quiet, mmdebstrap does not say why apt failed: this is the likely reason on unstable.
       [[ ${#apt_options[@]} -gt 0 ]] ||
         echo "Was a Release file of $suite past its Valid-Until? This machine's apt refuses those" \
           "(apt-config dump Acquire::Check-Valid-Until), and so do the roots'." >&2
+      exec {lock}>&-
       return 1
     fi
-    mv "$making" "$root" || return
+    mv "$making" "$root" || { exec {lock}>&-; return 1; }
+    echo "Made $root" >&2
   fi
+  exec {lock}>&-
   echo "$root"
 }
 
-# bind_into_root PATH [ro]: shows PATH of this machine at the same place in the throwaway root
-# mounted at $root (read-only with ro).
-bind_into_root() {
-  mkdir -p "$root$1"
-  mount --bind ${2:+-o "$2"} "$1" "$root$1"
+# debian_suite_name SUITE: the release as a person names it.
+debian_suite_name() {
+  case $1 in
+    bookworm) echo "Debian 12" ;;
+    trixie) echo "Debian 13" ;;
+    sid) echo "Debian unstable" ;;
+  esac
+}
+
+# with_progress WHAT COMMAND...: runs COMMAND, and says on stderr once a minute that WHAT still
+# runs, and for how long: a long step is not taken for a stuck one.
+with_progress() {
+  local what=$1 started=$SECONDS ticker status=0
+  shift
+  (while sleep 60; do echo "... still $what ($(((SECONDS - started) / 60)) min)" >&2; done) &
+  ticker=$!
+  "$@" || status=$?
+  kill "$ticker" 2> /dev/null
+  wait "$ticker" 2> /dev/null || true
+  return "$status"
+}
+
+# with_subordinate_ids COMMAND...: sbuild's and autopkgtest's unshare mode maps the root's users
+# onto the subordinate ids that /etc/subuid and /etc/subgid give whoever runs it. A user usually has
+# some; root usually has none, and is lent a range in a mount namespace of its own, so that this
+# machine's files stay as they are. The one namespace left of ours: neither tool can lend it.
+with_subordinate_ids() {
+  local user
+  user=$(id -un)
+  if grep -q "^$user:" /etc/subuid 2> /dev/null && grep -q "^$user:" /etc/subgid 2> /dev/null; then
+    "$@"
+  elif is_root; then
+    # Written whole and then renamed: another run may be reading it.
+    mkdir -p "$debian_roots"
+    echo "root:1000000:65536" > "$debian_roots/subordinate-ids.$$"
+    mv -f "$debian_roots/subordinate-ids.$$" "$debian_roots/subordinate-ids"
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    unshare --mount --propagation private -- bash -c '
+      mount --bind "$1" /etc/subuid && mount --bind "$1" /etc/subgid && "${@:2}"' \
+      with_subordinate_ids "$debian_roots/subordinate-ids" "$@"
+  else
+    echo "unshare mode needs a range of subordinate ids for $user in /etc/subuid and /etc/subgid" >&2
+    return 1
+  fi
 }

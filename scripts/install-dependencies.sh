@@ -6,7 +6,8 @@
 # With --test it also installs what the tests and benchmarks need (test libraries, callgrind, a virtual X
 # server, key injection); with --windows what the Windows build needs (MinGW-w64, Wine, the tools that
 # fetch and unpack Debian's source packages, the icon and the zip); with --package what the Debian
-# packages need (dpkg-source makes the source package, sbuild builds it in clean roots mmdebstrap makes).
+# packages need (dpkg-source makes the source package, sbuild builds it in clean roots mmdebstrap makes,
+# autopkgtest and piuparts test it).
 # Any of them may be given together. With --list it installs nothing: it prints the packages, one a
 # line.
 set -euo pipefail
@@ -33,8 +34,9 @@ for option in "$@"; do
       packages+=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev icoutils unzip wine wine64
                  xvfb xauth xdotool strip-nondeterminism) ;;
     --package)
-      # zstd packs and unpacks the clean roots sbuild builds in.
-      packages+=(dpkg-dev sbuild mmdebstrap uidmap zstd) ;;
+      # zstd packs and unpacks the clean roots sbuild builds in (and lintian, in them); autopkgtest
+      # tests the installed package in a clean root, piuparts installs, upgrades and purges it in one.
+      packages+=(dpkg-dev sbuild mmdebstrap uidmap zstd autopkgtest piuparts) ;;
     --list)
       list=yes ;;
     *)

@@ -16,8 +16,11 @@
 # it sorts below unstable's plain version, and 12's below 13's, so that upgrading a machine from 12
 # to 13, or to testing, upgrades the game with it. Install one with:
 #   sudo apt install ./build-package/trixie/vintrel_*.deb
-# The roots come from Debian's archive with mmdebstrap, once, and are kept in
-# ~/.cache/vintrel-roots/ (scripts/_debian-roots.bash); sbuild brings them up to date before each build.
+# sbuild runs the unit, display and audio tests in the build (dh_auto_test), and lintian on the
+# source package, the binary packages (with the debug symbols') and the .changes: an error or a
+# warning fails the build. The roots come from Debian's archive with mmdebstrap, once, and are kept
+# in ~/.cache/vintrel-roots/ (scripts/_debian-roots.bash); sbuild brings them up to date before
+# each build.
 # VINTREL_PACKAGES_BUILT=FOLDER names another build-package/ folder: where its source package is
 # this one, byte for byte, its binary packages are taken from there rather than built again.
 set -euo pipefail
@@ -78,25 +81,46 @@ suffix_entry() {
 # build_binary SUITE: sbuild in unshare mode, as Debian's build daemons; unstable's package has the
 # source's own version, and so no entry of its own.
 build_binary() {
-  local suite=$1 suffix root log entry=() distribution=$1
+  local suite=$1 suffix root log entry=() distribution=$1 architecture tests=passed lintian_files=()
+  local profiles=()
+  architecture=$(dpkg --print-architecture)
   suffix=$(debian_version_suffix "$suite")
-  [[ -z $suffix ]] || entry=(--binNMU-changelog="$(suffix_entry "$suite" "$suffix")")
+  if [[ -n $suffix ]]; then
+    entry=(--binNMU-changelog="$(suffix_entry "$suite" "$suffix")")
+    # A binary-only .changes names its source "vintrel (VERSION)", and Debian 12's lintian then
+    # checks the .changes and the .buildinfo alone, not the packages it lists: they are named to
+    # it as well (sbuild runs lintian in the build folder).
+    lintian_files=(--lintian-opt="vintrel_$version${suffix}_$architecture.deb"
+                   --lintian-opt="vintrel-dbgsym_$version${suffix}_$architecture.deb")
+  fi
+  # nocheck skips the tests, and as a build profile their build dependencies too.
+  if [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]]; then
+    tests="skipped (nocheck)"
+    profiles=(--profiles=nocheck)
+  fi
   # The .changes names the distribution sbuild is given, which is to be the changelog's: sid's
   # is unstable, as uploads name it.
   [[ $suite != sid ]] || distribution=unstable
-  log=$out/$suite/vintrel_$version${suffix}_$(dpkg --print-architecture).build
+  log=$out/$suite/vintrel_$version${suffix}_$architecture.build
   root=$(debian_root "$suite" buildd.tar.zst --variant=buildd --include=debhelper)
   rm -rf "${out:?}/$suite"
   mkdir -p "$out/$suite"
-  if ! with_subordinate_ids sbuild --chroot-mode=unshare --chroot="$root" --dist="$distribution" \
-         "${entry[@]}" --maintainer="$maintainer" \
-         --build-path=/build/vintrel --no-run-lintian --build-dir="$out/$suite" --quiet \
+  echo "package build, $(debian_suite_name "$suite"): sbuild in a clean $suite root"
+  # dpkg-buildpackage would count the machine's CPUs, not those this run may use.
+  if ! DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" with_progress "building for $suite with sbuild" \
+         with_subordinate_ids sbuild --chroot-mode=unshare --chroot="$root" --dist="$distribution" \
+         "${entry[@]}" "${profiles[@]}" --maintainer="$maintainer" --build-path=/build/vintrel \
+         --run-lintian --lintian-opt=--fail-on=error,warning "${lintian_files[@]}" \
+         --build-dir="$out/$suite" --quiet \
          "$out/vintrel_$version.dsc" > /dev/null; then
-    tail -n 40 "$log" >&2
-    echo "sbuild could not build vintrel for $suite; the whole log: $log" >&2
+    tail -n 60 "$log" >&2
+    echo "package build, $(debian_suite_name "$suite"): FAILED; the whole log: $log" >&2
     return 1
   fi
-  echo "Made $(ls "$out/$suite"/vintrel_*.deb)"
+  # lintian's report, which the log's summary gives only as pass or fail.
+  sed -n '/^Running lintian/,/^I: Lintian run was successful/p' "$log" | grep -v -e '^Running lintian' \
+    -e '^running with root privileges' -e '^I: Lintian run was successful' -e '^$' || true
+  echo "package build, $(debian_suite_name "$suite"): made $(ls "$out/$suite"/vintrel_*.deb), tests $tests, lintian clean"
 }
 
 # take_binary SUITE: the packages for SUITE from VINTREL_PACKAGES_BUILT, when they were built from
@@ -109,31 +133,12 @@ take_binary() {
   echo "Took $(ls "$out/$1"/vintrel_*.deb), built from this source package in $built"
 }
 
-# with_subordinate_ids COMMAND...: unshare mode maps the build's users onto the subordinate ids that
-# /etc/subuid and /etc/subgid give whoever runs it. A user usually has some; root usually has none,
-# and is lent a range in a mount namespace of its own, so that this machine's files stay as they are.
-with_subordinate_ids() {
-  local user
-  user=$(id -un)
-  if grep -q "^$user:" /etc/subuid 2> /dev/null && grep -q "^$user:" /etc/subgid 2> /dev/null; then
-    "$@"
-  elif is_root; then
-    echo "root:1000000:65536" > "$out/subordinate-ids"
-    # shellcheck disable=SC2016 # expanded by the inner shell
-    unshare --mount --propagation private -- bash -c '
-      mount --bind "$1" /etc/subuid && mount --bind "$1" /etc/subgid && "${@:2}"' \
-      with_subordinate_ids "$out/subordinate-ids" "$@"
-  else
-    echo "sbuild's unshare mode needs a range of subordinate ids for $user in /etc/subuid and /etc/subgid" >&2
-    return 1
-  fi
-}
-
 scripts/install-dependencies.sh --package
 mkdir -p "$out"
 # Debian 13's sbuild asks everyone whose configuration leaves the chroot mode unset to set it, even
 # when the command line gives it: here a file of the build's own sets it.
-echo "\$chroot_mode = 'unshare';" > "$out/sbuild.conf"
+# lintian's failure fails the build, as it does not by default.
+printf '%s\n' "\$chroot_mode = 'unshare';" "\$lintian_require_success = 1;" > "$out/sbuild.conf"
 export SBUILD_CONFIG=$out/sbuild.conf
 make_source_package
 for suite in "${suites[@]}"; do

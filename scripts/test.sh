@@ -79,12 +79,7 @@ step "Building build/" scripts/build.sh -DVINTREL_BUILD_TESTS=ON
 in_background "Windows libraries" env VINTREL_WINDOWS_DEPS="$windows_libraries" scripts/build-windows-dependencies.sh
 step "Tests of build/" scripts/run-tests.sh build "$@" || status=$?
 
-# Beside the Debian packages' build, which mostly waits on apt: the other Debian releases' passes of
-# tests, and the sanitizer build.
-# shellcheck source-path=SCRIPTDIR source=_debian-roots.bash
-source scripts/_debian-roots.bash
-in_background "Tests on the other Debian releases" \
-  scripts/run-tests-on-debian.sh "$(other_debian_suites | paste -sd,)" "$@"
+# Beside the Debian packages' build, which mostly waits on apt: the sanitizer build.
 cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
 in_background "Sanitizer build" cmake --build build-asan
 
@@ -101,7 +96,7 @@ in_background "Release, made twice" tests/release/rebuild.sh \
   --libraries-from "${background_pids[Windows libraries]}" "$windows_libraries" "${packages[@]}"
 for package in build-package/*/vintrel_*.deb; do
   step "Package test, $(basename "$(dirname "$package")")" \
-    tests/package/deb.sh "$package" build-package/vintrel_*.dsc "${package%.deb}.changes" || status=$?
+    tests/package/deb.sh "$package" build-package/vintrel_*.dsc || status=$?
 done
 
 finish_background "Sanitizer build" || exit 1
@@ -116,7 +111,6 @@ if compgen -G "$reports/*" > /dev/null; then
   status=1
 fi
 
-finish_background "Tests on the other Debian releases" || status=$?
 finish_background "Windows libraries" || status=$?
 step "Windows build" env VINTREL_WINDOWS_DEPS="$windows_libraries" \
   scripts/build-windows.sh -DVINTREL_BUILD_TESTS=ON || exit 1

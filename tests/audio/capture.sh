@@ -105,7 +105,12 @@ end_process() {
   rm "$1"
 }
 
-gone() { ! kill -0 "$1" 2> /dev/null; }
+# A process that has ended but is not yet reaped still takes signals: where no init reaps orphans (a
+# PID namespace whose first process does not wait for them, as in sbuild's unshare mode), the
+# server and the recorder stay zombies, and ended they are.
+gone() {
+  ! kill -0 "$1" 2> /dev/null || [[ $(sed 's/^.*) //' "/proc/$1/stat" 2> /dev/null) == Z* ]]
+}
 
 # end_started FOLDER: ends what a start that failed half way began.
 end_started() {
