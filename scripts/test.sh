@@ -3,18 +3,17 @@
 # SPDX-License-Identifier: MIT
 
 # Installs what is missing, checks that every file says its licence (reuse lint), builds everything
-# and runs every test (scripts/run-tests.sh: under a virtual X server and with OpenAL's silent
-# output, so it needs neither a screen nor a sound card).
+# and runs every test (scripts/run-tests.sh: under a virtual X server and with no sound output, so it
+# needs neither a screen nor a sound card). Extra arguments go to every ctest run on this machine.
 # Then builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and
 # runs the unit, display, audio and end-to-end tests there too: any report of either fails the run.
-# The other Debian releases Vintrel is made for (of 12, 13 and unstable, those this machine does not
-# run) get a build of their own and its unit, display, audio and end-to-end tests, each in a
-# throwaway root over a clean root of that release (scripts/run-tests-on-debian.sh). Extra arguments
-# go to every ctest run. Between the two passes, the Debian packages for Debian 12, 13 and unstable
-# (scripts/package.sh, with sbuild in clean roots of each) are built and tested as a player installs
-# them (tests/package/deb.sh, with lintian on the source package and the build's .changes too), each
-# in a throwaway root of its own Debian release: this machine's own packages stay as they are. Then
-# the Windows build: cross-built (scripts/build-windows.sh) and tested under Wine
+# Between the two passes, the Debian packages for Debian 12, 13 and unstable are built the way
+# Debian's build daemons do (scripts/package.sh): sbuild in a clean root of each release, which runs
+# every test there against that release's libraries (debian/rules) and lintian on everything it
+# builds. Each package is then tested as a player meets it, with Debian's tools (tests/package/deb.sh):
+# autopkgtest runs debian/tests on the installed package, and piuparts installs, upgrades and purges
+# it, each in a clean root of its release: this machine's own packages stay as they are.
+# Then the Windows build: cross-built (scripts/build-windows.sh) and tested under Wine
 # (tests/windows/wine.sh). And the release: made twice from clean clones of the commit, which must
 # give the same files bit for bit, the Windows libraries as well as the release
 # (tests/release/rebuild.sh); when the working tree is that commit, the first release takes the
@@ -22,15 +21,16 @@
 # libraries are built afresh from Debian's sources for the first release in a prefix of its own, and
 # for the zip here and the second release in a prefix of this run's own (not the developer's
 # ~/.cache/vintrel-windows).
-# The end-to-end tests stop the game while they look at it, let go of a key only once the game has
-# taken a step with it down, and time its music by the steps it took, so that they give the same
-# verdict on a busy machine: the Windows libraries build beside the first pass; the other release's
-# pass and the sanitizer build run beside the packages' build; and the release beside everything
-# after the packages are made. The Wine tests' game plays in real time: while they run, the release
-# takes the lowest priority, only what they leave idle.
+# The end-to-end tests stop the game while they look at it and let go of a key only once the game
+# has taken a step with it down, so that they give the same verdict on a busy machine: the Windows
+# libraries build beside the first pass, the sanitizer build beside the packages' build, and the
+# release beside everything after the packages are made. The Wine tests' game plays in real time:
+# while they run, the release takes the lowest priority, only what they leave idle.
+# Each step says when it starts and how it ended, and once a minute a line names what still runs
+# (scripts/_progress.bash).
 # Run as a user, it asks for sudo once, here at the start, for the packages it installs and the
-# throwaway roots. The clean roots of the Debian releases are kept in ~/.cache/vintrel-roots/
-# (scripts/_debian-roots.bash) for the next run.
+# clean roots. The clean roots of the Debian releases are kept in ~/.cache/vintrel-roots/
+# (scripts/_debian-roots.bash) for the next run, and each tool brings its copy up to date.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source scripts/_as-root.bash
@@ -83,9 +83,8 @@ step "Tests of build/" scripts/run-tests.sh build "$@" || status=$?
 cmake -S . -B build-asan -G Ninja -DVINTREL_SANITIZE=ON -DVINTREL_BUILD_TESTS=ON > /dev/null
 in_background "Sanitizer build" cmake --build build-asan
 
-# The Debian packages, built; the release is made beside the tests from here on, its first build
-# taking these; then each package is installed, started and purged in a throwaway root of its Debian
-# release.
+# The Debian packages, built and tested in sbuild; the release is made beside the tests from here on,
+# its first build taking these; then each package is tested installed, by autopkgtest and piuparts.
 step "Debian packages" scripts/package.sh || exit 1
 packages=(build-package)
 if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
