@@ -121,7 +121,8 @@ check_licences() {
   grep -q "Portions of this software are copyright (c) 2024 The FreeType Project" "$game/README.txt" ||
     fail "the zip's README lacks FreeType's credit line"
   check_openal_source "$game/Licences/OpenAL-Soft"
-  grep -q "^openal-soft 1:1.24.2-1 (trixie)$" "$game/Licences/Debian-sources.txt" ||
+  grep -qx "openal-soft 1:1.24.2-1 (trixie): its upstream tarball alone, without Debian's changes" \
+    "$game/Licences/Debian-sources.txt" ||
     fail "Debian-sources.txt does not name OpenAL Soft's source"
 }
 
