@@ -81,8 +81,10 @@ suffix_entry() {
 # build_binary SUITE: sbuild in unshare mode, as Debian's build daemons; unstable's package has the
 # source's own version, and so no entry of its own.
 build_binary() {
-  local suite=$1 suffix root log entry=() distribution=$1 architecture tests=passed lintian_files=()
-  local profiles=()
+  local suite=$1 suffix root log entry=() distribution=$1 architecture tests=passed profiles=()
+  # A binary-only build's .changes does not list the source package: it is named to lintian too
+  # (sbuild runs lintian in the build folder, which holds it).
+  local lintian_files=(--lintian-opt="vintrel_$version.dsc")
   architecture=$(dpkg --print-architecture)
   suffix=$(debian_version_suffix "$suite")
   if [[ -n $suffix ]]; then
@@ -90,8 +92,8 @@ build_binary() {
     # A binary-only .changes names its source "vintrel (VERSION)", and Debian 12's lintian then
     # checks the .changes and the .buildinfo alone, not the packages it lists: they are named to
     # it as well (sbuild runs lintian in the build folder).
-    lintian_files=(--lintian-opt="vintrel_$version${suffix}_$architecture.deb"
-                   --lintian-opt="vintrel-dbgsym_$version${suffix}_$architecture.deb")
+    lintian_files+=(--lintian-opt="vintrel_$version${suffix}_$architecture.deb"
+                    --lintian-opt="vintrel-dbgsym_$version${suffix}_$architecture.deb")
   fi
   # nocheck skips the tests, and as a build profile their build dependencies too.
   if [[ " ${DEB_BUILD_OPTIONS:-} " == *" nocheck "* ]]; then
