@@ -10,7 +10,7 @@
 # clock that reports on them.
 start_progress() {
   progress=$(mktemp -d)
-  mkdir "$progress/logs"
+  mkdir "$progress/steps" "$progress/logs"
   export progress
   # In a process group of its own, so that its sleep ends with it.
   # shellcheck disable=SC2016 # expanded by the inner shell
@@ -25,10 +25,11 @@ end_progress() {
 }
 
 report_each_minute() {
-  local running
+  local running started name
   while sleep 60; do
-    running=$(cd "$progress" && for step in *; do
-                [[ -f $step ]] && echo "$step ($(duration_since "$(cat "$step")"))"
+    running=$(for step in "$progress"/steps/*; do
+                [[ -f $step ]] && read -r started name < "$step" &&
+                  echo "$name ($(duration_since "$started"))"
               done | paste -sd ';' | sed 's/;/; /g')
     [[ -z $running ]] || echo "... still running: $running"
   done
@@ -49,7 +50,7 @@ duration_since() {
 step() {
   local name=$1 log code=0
   shift
-  log=$progress/logs/$name
+  log=$progress/logs/$(step_key "$name")
   step_starts "$name"
   "$@" 2>&1 | tee "$log" || code=${PIPESTATUS[0]}
   step_ends "$name" "$code" "$log"
@@ -70,7 +71,8 @@ in_background() {
 }
 
 run_in_background() {
-  local name=$1 log=$progress/logs/$1 code=0
+  local name=$1 log code=0
+  log=$progress/logs/$(step_key "$name")
   shift
   "$@" > "$log" 2>&1 < /dev/null || code=$?
   echo "--- $name: its log"
@@ -94,20 +96,27 @@ end_background() {
   done
 }
 
+# step_key NAME: the name of the step's files: a step's own name may hold a slash.
+step_key() {
+  printf '%s' "$1" | sha1sum | cut -c1-16
+}
+
 step_starts() {
-  date +%s > "$progress/$1"
+  echo "$(date +%s) $1" > "$progress/steps/$(step_key "$1")"
   echo "==> $1${2:+ ($2)}: started at $(date +%T)"
 }
 
 # step_ends NAME STATUS LOG: the step's result, with CTest's count of tests when it ran some.
 step_ends() {
-  local name=$1 code=$2 tests result
+  local name=$1 code=$2 tests result step started
+  step=$progress/steps/$(step_key "$name")
+  read -r started _ < "$step"
   tests=$(sed -n 's/^[0-9]*% tests passed, \([0-9]*\) tests\? failed out of \([0-9]*\)$/\1 \2/p' "$3" | tail -n 1)
   if [[ $code -eq 0 ]]; then
     result=passed${tests:+, all ${tests#* } tests}
   else
     result="FAILED (exit $code)${tests:+, ${tests% *} of ${tests#* } tests failed}"
   fi
-  echo "<== $name: $result, in $(duration_since "$(cat "$progress/$name")")"
-  rm -f "$progress/$name"
+  echo "<== $name: $result, in $(duration_since "$started")"
+  rm -f "$step"
 }
