@@ -143,6 +143,19 @@ mkdir -p "$out"
 printf '%s\n' "\$chroot_mode = 'unshare';" "\$lintian_require_success = 1;" > "$out/sbuild.conf"
 export SBUILD_CONFIG=$out/sbuild.conf
 make_source_package
+# The releases are built side by side: a build waits much of its time, on apt and on the tests that
+# play the game in real time, and the others use that time. Each one's report is shown as it ends,
+# in the order the releases were named.
+reports=$(mktemp -d)
+trap 'rm -rf "$reports"' EXIT
+builders=()
 for suite in "${suites[@]}"; do
-  take_binary "$suite" || build_binary "$suite"
+  { take_binary "$suite" || build_binary "$suite"; } > "$reports/$suite" 2>&1 &
+  builders+=($!)
 done
+status=0
+for index in "${!suites[@]}"; do
+  wait "${builders[$index]}" || status=1
+  cat "$reports/${suites[$index]}"
+done
+exit "$status"

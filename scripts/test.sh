@@ -93,9 +93,11 @@ if [[ -n $(git status --porcelain --untracked-files=no) ]]; then
 fi
 in_background "Release, made twice" tests/release/rebuild.sh \
   --libraries-from "${background_pids[Windows libraries]}" "$windows_libraries" "${packages[@]}"
+# Side by side, and beside the sanitizer build's tests: autopkgtest and piuparts mostly wait on apt.
+package_tests=()
 for package in build-package/*/vintrel_*.deb; do
-  step "Package test, $(basename "$(dirname "$package")")" \
-    tests/package/deb.sh "$package" build-package/vintrel_*.dsc || status=$?
+  package_tests+=("Package test, $(basename "$(dirname "$package")")")
+  in_background "${package_tests[-1]}" tests/package/deb.sh "$package" build-package/vintrel_*.dsc
 done
 
 finish_background "Sanitizer build" || exit 1
@@ -109,6 +111,9 @@ if compgen -G "$reports/*" > /dev/null; then
   cat "$reports"/*
   status=1
 fi
+for package_test in "${package_tests[@]}"; do
+  finish_background "$package_test" || status=$?
+done
 
 finish_background "Windows libraries" || status=$?
 step "Windows build" env VINTREL_WINDOWS_DEPS="$windows_libraries" \
