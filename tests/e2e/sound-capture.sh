@@ -70,6 +70,7 @@ record() {
   quit_game
   stop_recording "$work/$name.wav" || { fail "$name: no capture in $work/$name.wav"; finish; }
   # ffmpeg, not sox, reads it: sox would clip samples over full scale as it reads them.
+  cp "$work/game.steps" "$work/$name.steps"
   ffmpeg -v error -nostdin -i "$work/$name.wav" -f f32le "$work/$name.stereo.f32"
   to_mono "$work/$name.wav" "$work/$name.f32"
 }
@@ -230,6 +231,33 @@ sounds_as_made() {
   is_at_least "$1" 0.3 && is_at_least "$2" 0.8 && is_below "$2" 1.25
 }
 
+# step_seconds NAME STEP: when the game of capture NAME began its step STEP (from 1), in seconds by
+# its clock; nothing if it took fewer steps.
+step_seconds() {
+  od -An -v -td8 -w8 -j $((($2 - 1) * 8)) -N 8 "$work/$1.steps" | awk '{ printf "%.6f\n", $1 / 1e9 }'
+}
+
+# loop_start WHICH STEP: where the loop track begins in the idle capture, near when the game took
+# step STEP by its own steps' log, counted from its first step, heard at first_throws_at s: a busy
+# machine makes a game fall behind and catch up, which its steps show and a clock would not. The
+# loop's opening sounds again later within the track, fainter: searched for anywhere after the
+# intro, that can match better than the join does under the snowmen's throws. When the join comes,
+# to the step, the game's own tests check. Adds how loud it plays there to music_gains.
+music_gains=()
+loop_start() {
+  local which=$1 taken expected measured at match gain
+  taken=$(awk -v t="$(step_seconds idle "$2")" -v first="$(step_seconds idle 1)" 'BEGIN { if (t != "") print t - first }')
+  [[ -n $taken ]] || { fail "left alone: the game took fewer than $2 steps"; return; }
+  expected=$(awk -v f="$first_throws_at" -v t="$taken" 'BEGIN { printf "%.5f", f + t }')
+  measured=$(best loop-start idle "$(awk -v e="$expected" 'BEGIN { print e - 0.5 }')" \
+    "$(awk -v e="$expected" 'BEGIN { print e + 2 }')")
+  read -r at match gain <<< "$measured"
+  echo "left alone: the $which loop heard from $at s (match $match, gain $gain), the game's step $2 at $expected s"
+  music_gains+=("$gain")
+  sounds_as_made "$match" "$gain" ||
+    fail "left alone: the $which loop was not heard near $expected s (best match $match, gain $gain, at $at s)"
+}
+
 template intro-start "$assets/Sound/intro1.ogg" 2 4
 template loop-start "$assets/Sound/loop1.ogg" 0 1.5
 template cannon "$assets/Sound/canonshot.wav" 0 0.15
@@ -283,21 +311,19 @@ if ! is_at_least "$first_throws_match" 0.8 ||
   finish
 fi
 
-# The loop track, which follows the intro, heard at its opening: the best match after the intro has
-# ended, about 0.99 where nothing else sounds with it.
-measured=$(best loop-start idle "$(awk -v i="$intro" 'BEGIN { print i + 26 }')" "$length")
-read -r loop_at loop_match loop_gain <<< "$measured"
-echo "left alone: the loop track heard from $loop_at s (match $loop_match, gain $loop_gain)"
-sounds_as_made "$loop_match" "$loop_gain" ||
-  fail "left alone: the loop track was not heard after the intro (best match $loop_match, gain $loop_gain, at $loop_at s)"
+loop_start first 1651
+loop_start second $((1651 + 3285))
 
 # The music as heard: the loop's integrated loudness at the gain it plays at, within 1 LU of the
 # -26 LUFS it is made at. The idle game's own loudness says little of the music: the snowmen throw
 # and strike all the while.
+# The gain it plays at is the median of the three places the music was found: the snowmen's sounds
+# over one of them pull its gain a little.
+music_gain=$(printf '%s\n' "$intro_gain" "${music_gains[@]}" | sort -g | sed -n 2p)
 measured=$(loudness "$assets/Sound/loop1.ogg")
 read -r loop_integrated _ loop_median _ <<< "$measured"
-music=$(awk -v l="$loop_integrated" -v g="$(decibels "$loop_gain")" 'BEGIN { printf "%.2f", l + g }')
-music_bed=$(awk -v l="$loop_median" -v g="$(decibels "$loop_gain")" 'BEGIN { printf "%.2f", l + g }')
+music=$(awk -v l="$loop_integrated" -v g="$(decibels "$music_gain")" 'BEGIN { printf "%.2f", l + g }')
+music_bed=$(awk -v l="$loop_median" -v g="$(decibels "$music_gain")" 'BEGIN { printf "%.2f", l + g }')
 echo "left alone: the music at $music LUFS integrated as heard, its bed (median 400 ms) at $music_bed LUFS"
 if ! is_at_least "$music" -27 || ! is_below "$music" -25; then
   fail "left alone: the music at $music LUFS integrated, not -26 +- 1"
