@@ -300,6 +300,18 @@ hold_key() {
   release_keys "$1"
 }
 
+# hold_key_for_steps KEY STEPS: holds KEY down while the game takes STEPS steps, by the log of them:
+# on a busy machine a second of play brings fewer steps, and a key held for a time would do less.
+hold_key_for_steps() {
+  press_keys "$1"
+  local until=$((keys_pressed_at_step + $2)) deadline=$((SECONDS + 60))
+  while (($(steps_taken) < until)); do
+    ((SECONDS < deadline)) || { fail "$1: the game took fewer than $2 steps in 60 s with the key down"; finish; }
+    play_steps $((until - $(steps_taken)))
+  done
+  release_keys "$1"
+}
+
 # keys_in_background KEY... -- XDOTOOL_ARGUMENT...: one xdotool in the background presses and lets
 # go of the KEYs on its own timing while the script goes on, and the game plays; sets keys_pid.
 # Until wait_for_keys the KEYs count as held, and that xdotool is ended with the script.

@@ -66,10 +66,10 @@ new_ice() {
   white_count "$work/$1.new-ice.pgm"
 }
 
-# press KEY SECONDS NAME: holds KEY for that long of play, lets the game play on for 1.5 s, by its
+# press KEY STEPS NAME: holds KEY for that many of the game's steps, lets the game play on for 1.5 s, by its
 # steps, and keeps a still picture (snowflakes left out) in NAME.ppm.
 press() {
-  hold_key "$1" "$2"
+  hold_key_for_steps "$1" "$2"
   let_game_time_pass 90 "$work/$3-waited.ppm" || fail "$1: the game clock stood still after the key"
   take_still_screenshot "$work/$3.ppm"
 }
@@ -79,33 +79,35 @@ take_still_screenshot "$work/rest.ppm"
 rest_iron=$(iron rest)
 rest_red=$(sled_red rest)
 
-# Up, looked at in the first picture 20 steps on (the screen may lag behind the game, but its wave
-# bar tells): the ball fired last has left the muzzle, none has flown off the line yet.
-hold_key Up 0.5
-let_game_time_pass 20 "$work/fired.ppm" || fail "Up: the game clock stood still after the key"
+# Up, held while it is looked at, 40 steps on: held, the cannon fires every 25 steps, so that one
+# ball or two are always on the line past the muzzle, however far the screen lags behind the game
+# (a picture taken once the key is up may show the last ball gone by).
+press_keys Up
+let_game_time_pass 40 "$work/fired.ppm" || fail "Up: the game clock stood still after the key"
+release_keys Up
 
 fired_iron=$(iron fired)
 echo "Up: $rest_iron very dark pixels on the cannon's line at rest, $fired_iron after firing"
 [[ $rest_iron -lt 30 && $fired_iron -ge 60 ]] || fail "Up: no cannon ball on the cannon's line"
 
-press Right 0.4 right
+press Right 24 right
 changed Right rest right -390 -390 390 390
-press Left 0.8 left
+press Left 48 left
 changed Left right left -390 -390 390 390
 
-press A 0.15 a
+press A 9 a
 sled_turned A left a
-press D 0.3 d
+press D 18 d
 sled_turned D a d
 red_turned=$(sled_red d)
 
 # The tile is looked for in the first picture a few steps on, the sled still on it: a sugar stick may
 # break it soon after.
-hold_key S 0.1
+hold_key_for_steps S 6
 let_game_time_pass 6 "$work/built.ppm" || fail "S: the game clock stood still after the key"
 ice=$(new_ice built)
 # The trail's sparks glow for a second or two: they are looked for a few steps on.
-hold_key W 0.6
+hold_key_for_steps W 36
 let_game_time_pass 6 "$work/flying.ppm" || fail "W: the game clock stood still after the key"
 sparks=$(trail_sparks "$work/flying.ppm")
 let_game_time_pass 90 "$work/flown-waited.ppm" || fail "W: the game clock stood still after the key"
