@@ -101,10 +101,11 @@ press D 18 d
 sled_turned D a d
 red_turned=$(sled_red d)
 
-# The tile is looked for in the first picture a few steps on, the sled still on it: a sugar stick may
-# break it soon after.
-hold_key_for_steps S 6
-let_game_time_pass 6 "$work/built.ppm" || fail "S: the game clock stood still after the key"
+# The tile is looked for with S still held, 40 steps on: held, it builds one under the sled again
+# each second should a sugar stick break it, and the screen may lag behind the game.
+press_keys S
+let_game_time_pass 40 "$work/built.ppm" || fail "S: the game clock stood still after the key"
+release_keys S
 ice=$(new_ice built)
 # The trail's sparks glow for a second or two: they are looked for a few steps on.
 hold_key_for_steps W 36
