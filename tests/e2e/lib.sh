@@ -303,6 +303,11 @@ hold_key() {
 # hold_key_for_steps KEY STEPS: holds KEY down while the game takes STEPS steps, by the log of them:
 # on a busy machine a second of play brings fewer steps, and a key held for a time would do less.
 hold_key_for_steps() {
+  # The Windows game under Wine logs no steps: it plays in real time, 60 steps a second.
+  if [[ -z ${game_steps_file:-} ]]; then
+    hold_key "$1" "$(awk -v steps="$2" 'BEGIN { print steps / 60 }')"
+    return
+  fi
   press_keys "$1"
   local until=$((keys_pressed_at_step + $2)) deadline=$((SECONDS + 60))
   while (($(steps_taken) < until)); do
