@@ -901,6 +901,21 @@ game_time_reached() {
   ((game_time >= $1)) || game_lost "$2"
 }
 
+# picture_from_step STEP PICTURE: leaves in PICTURE a screenshot of a frame from the game's step STEP
+# or later, by the first wave's clock it shows, letting the game play on until one is shown: the
+# screen may lag far behind the game on a busy machine, and a picture taken some steps after a key
+# went down may still show a frame from before it.
+picture_from_step() {
+  local deadline=$((SECONDS + 60)) clock
+  while :; do
+    take_screenshot "$2"
+    clock=$(game_clock "$2")
+    ((clock < $1)) || return 0
+    ((SECONDS < deadline)) || { fail "no frame from step $1 shown within 60 s (the last one showed $clock)"; return 1; }
+    play_steps "$(($1 - clock))"
+  done
+}
+
 # let_game_time_pass STEPS PICTURE: waits for STEPS of game time after the frame a fresh screenshot
 # shows, and leaves in PICTURE the first screenshot past them. The screen may lag behind the game,
 # but never runs ahead of it: the wait is at least that long.

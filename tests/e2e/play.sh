@@ -66,6 +66,19 @@ new_ice() {
   white_count "$work/$1.new-ice.pgm"
 }
 
+# look_after KEY STEPS NAME: holds KEY down while the game takes STEPS steps, and keeps in NAME.ppm a
+# picture of the first frame shown from the last of them: the screen may lag far behind the game on
+# a busy machine. Where the game logs no steps (the Windows game under Wine, which plays in real
+# time) the picture is one STEPS steps on by the screen's clock.
+look_after() {
+  hold_key_for_steps "$1" "$2"
+  if [[ -n ${keys_pressed_at_step:-} ]]; then
+    picture_from_step $((keys_pressed_at_step + $2)) "$work/$3.ppm"
+  else
+    let_game_time_pass "$2" "$work/$3.ppm" || fail "$1: the game clock stood still after the key"
+  fi
+}
+
 # press KEY STEPS NAME: holds KEY for that many of the game's steps, lets the game play on for 1.5 s, by its
 # steps, and keeps a still picture (snowflakes left out) in NAME.ppm.
 press() {
@@ -79,12 +92,9 @@ take_still_screenshot "$work/rest.ppm"
 rest_iron=$(iron rest)
 rest_red=$(sled_red rest)
 
-# Up, held while it is looked at, 40 steps on: held, the cannon fires every 25 steps, so that one
-# ball or two are always on the line past the muzzle, however far the screen lags behind the game
-# (a picture taken once the key is up may show the last ball gone by).
-press_keys Up
-let_game_time_pass 40 "$work/fired.ppm" || fail "Up: the game clock stood still after the key"
-release_keys Up
+# Up, held for 40 steps: the cannon fires at once and 25 steps on, and both balls are on the line
+# past the muzzle in the frame of the last step.
+look_after Up 40 fired
 
 fired_iron=$(iron fired)
 echo "Up: $rest_iron very dark pixels on the cannon's line at rest, $fired_iron after firing"
@@ -101,11 +111,9 @@ press D 18 d
 sled_turned D a d
 red_turned=$(sled_red d)
 
-# The tile is looked for with S still held, 40 steps on: held, it builds one under the sled again
-# each second should a sugar stick break it, and the screen may lag behind the game.
-press_keys S
-let_game_time_pass 40 "$work/built.ppm" || fail "S: the game clock stood still after the key"
-release_keys S
+# The tile is looked for in the frame six steps on, the sled still on it: the ring it is part of
+# turns it away, and a sugar stick may break it.
+look_after S 6 built
 ice=$(new_ice built)
 # The trail's sparks glow for a second or two: they are looked for a few steps on.
 hold_key_for_steps W 36
