@@ -50,10 +50,13 @@ reports=$(mktemp -d) windows_libraries=$(mktemp -d)
 # the group's own niceness: a niceness given only to the processes would count within their session
 # alone, and the background would go on taking half the machine. A kernel built without autogroups
 # has no such file, and weighs the processes alone.
+# A job that has already ended has nothing left to lower: only then may either fail.
 lowest_priority() {
   local pid=${background_pids[$1]}
-  renice -n 19 -g "$pid" > /dev/null
-  [[ ! -e /proc/$pid/autogroup ]] || echo 19 > "/proc/$pid/autogroup"
+  renice -n 19 -g "$pid" > /dev/null 2>&1 || ! kill -0 "$pid" 2> /dev/null ||
+    { echo "could not lower the priority of $1" >&2; return 1; }
+  [[ ! -e /proc/$pid/autogroup ]] || echo 19 2> /dev/null > "/proc/$pid/autogroup" ||
+    ! kill -0 "$pid" 2> /dev/null || { echo "could not lower the priority of $1's autogroup" >&2; return 1; }
 }
 
 # shellcheck disable=SC2317 # the exit trap runs it
