@@ -11,18 +11,16 @@
 // Every thread's clock calls come through here, the sanitizers' allocator's among them, some under
 // its lock: so this code takes no lock, allocates nothing and asks the kernel directly.
 
+#include "mapped_number.hpp"
+
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int MostDigits = 19;
 constexpr std::int64_t NanosecondsPerSecond = 1'000'000'000;
 
 enum class Mapping { NotTried, Trying, Mapped, Unavailable };
@@ -30,41 +28,19 @@ enum class Mapping { NotTried, Trying, Mapped, Unavailable };
 std::atomic<Mapping> mapping{Mapping::NotTried};
 const char* stoppedTimeText = nullptr;
 
-const char* mapStoppedTimeFile() {
-  const char* path = std::getenv("HELD_CLOCK_FILE");
-  if (path == nullptr) {
-    return nullptr;
-  }
-  const long file = syscall(SYS_openat, AT_FDCWD, path, O_RDONLY | O_CLOEXEC);
-  if (file < 0) {
-    return nullptr;
-  }
-  const long address = syscall(SYS_mmap, nullptr, MostDigits, PROT_READ, MAP_SHARED, file, 0);
-  syscall(SYS_close, file);
-  return address == -1 ? nullptr : reinterpret_cast<const char*>(address);
-}
-
 // Maps the file on the first call. A thread that comes while another maps it sees no stopped time,
 // which is true then: the script stops the game only once it has drawn its first frame.
 const char* stoppedTimeFile() {
   Mapping expected = Mapping::NotTried;
   if (mapping.compare_exchange_strong(expected, Mapping::Trying, std::memory_order_acquire)) {
-    stoppedTimeText = mapStoppedTimeFile();
+    stoppedTimeText = mapped_number::map("HELD_CLOCK_FILE");
     mapping.store(stoppedTimeText != nullptr ? Mapping::Mapped : Mapping::Unavailable,
                   std::memory_order_release);
   }
   return mapping.load(std::memory_order_acquire) == Mapping::Mapped ? stoppedTimeText : nullptr;
 }
 
-std::int64_t stoppedNanoseconds() {
-  const char* text = stoppedTimeFile();
-  std::int64_t microseconds = 0;
-  for (int digit = 0; text != nullptr && digit < MostDigits && text[digit] >= '0' && text[digit] <= '9';
-       ++digit) {
-    microseconds = microseconds * 10 + (text[digit] - '0');
-  }
-  return microseconds * 1000;
-}
+std::int64_t stoppedNanoseconds() { return mapped_number::read(stoppedTimeFile()) * 1000; }
 
 }  // namespace
 

@@ -300,8 +300,9 @@ hold_key() {
   release_keys "$1"
 }
 
-# hold_key_for_steps KEY STEPS: holds KEY down while the game takes STEPS steps, by the log of them:
-# on a busy machine a second of play brings fewer steps, and a key held for a time would do less.
+# hold_key_for_steps KEY STEPS: holds KEY down while the game takes exactly STEPS steps, by the log
+# of them and its gate: on a busy machine a second of play brings fewer steps, and then a burst of
+# them to catch up, so a key held for a time would do less, or more.
 hold_key_for_steps() {
   # The Windows game under Wine logs no steps: it plays in real time, 60 steps a second.
   if [[ -z ${game_steps_file:-} ]]; then
@@ -310,11 +311,20 @@ hold_key_for_steps() {
   fi
   press_keys "$1"
   local until=$((keys_pressed_at_step + $2)) deadline=$((SECONDS + 60))
+  allow_steps "$until"
   while (($(steps_taken) < until)); do
     ((SECONDS < deadline)) || { fail "$1: the game took fewer than $2 steps in 60 s with the key down"; finish; }
     play_steps $((until - $(steps_taken)))
   done
   release_keys "$1"
+  allow_steps "$any_number_of_steps"
+}
+
+# allow_steps COUNT: the game may take no more than COUNT steps in all, from now on (the step log's
+# gate, tests/e2e/step_log.cpp), rewritten in place like the clock file.
+any_number_of_steps=999999999999999999
+allow_steps() {
+  printf '%019d' "$1" 1<> "$game_gate_file"
 }
 
 # keys_in_background KEY... -- XDOTOOL_ARGUMENT...: one xdotool in the background presses and lets
@@ -532,13 +542,15 @@ make_run_folder() {
 # returns 1 when no window appears; ends the script when the window stays black.
 start_game_in() {
   local hold=()
-  game_clock_file='' game_steps_file='' keys_pressed_at_step='' game_held='' game_stopped_at=''
+  game_clock_file='' game_steps_file='' game_gate_file='' keys_pressed_at_step='' game_held='' game_stopped_at=''
   game_stopped_for=0 game_went_on_at=$(microseconds_now)
   if [[ -n ${HELD_CLOCK_LIBRARY:-} ]] && is_linux_program "$2"; then
-    game_clock_file=$work/game.clock game_steps_file=$work/game.steps
+    game_clock_file=$work/game.clock game_steps_file=$work/game.steps game_gate_file=$work/game.gate
     write_stopped_time
     : > "$game_steps_file"
-    hold=(LD_PRELOAD="$(hold_preload "$2")" HELD_CLOCK_FILE="$game_clock_file" STEP_LOG_FILE="$game_steps_file")
+    allow_steps "$any_number_of_steps"
+    hold=(LD_PRELOAD="$(hold_preload "$2")" HELD_CLOCK_FILE="$game_clock_file" STEP_LOG_FILE="$game_steps_file"
+      STEP_GATE_FILE="$game_gate_file")
   fi
   (cd "$1" && exec env "${hold[@]}" "$2" < /dev/null > "$work/game.stdout" 2> "$work/game.stderr") &
   game_pid=$!

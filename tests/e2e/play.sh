@@ -66,17 +66,23 @@ new_ice() {
   white_count "$work/$1.new-ice.pgm"
 }
 
+# picture_after_keys STEPS NAME [SINCE]: keeps in NAME.ppm a picture of the first frame shown from
+# STEPS steps after the keys last went down on: the screen may lag far behind the game on a busy
+# machine. Where the game logs no steps (the Windows game under Wine, which plays in real time) the
+# picture is one STEPS steps on by the screen's clock, less the SINCE of the picture before.
+picture_after_keys() {
+  if [[ -n ${keys_pressed_at_step:-} ]]; then
+    picture_from_step $((keys_pressed_at_step + $1)) "$work/$2.ppm"
+  else
+    let_game_time_pass $(($1 - ${3:-0})) "$work/$2.ppm" || fail "the game clock stood still after the keys"
+  fi
+}
+
 # look_after KEY STEPS NAME: holds KEY down while the game takes STEPS steps, and keeps in NAME.ppm a
-# picture of the first frame shown from the last of them: the screen may lag far behind the game on
-# a busy machine. Where the game logs no steps (the Windows game under Wine, which plays in real
-# time) the picture is one STEPS steps on by the screen's clock.
+# picture of the first frame shown from the last of them.
 look_after() {
   hold_key_for_steps "$1" "$2"
-  if [[ -n ${keys_pressed_at_step:-} ]]; then
-    picture_from_step $((keys_pressed_at_step + $2)) "$work/$3.ppm"
-  else
-    let_game_time_pass "$2" "$work/$3.ppm" || fail "$1: the game clock stood still after the key"
-  fi
+  picture_after_keys "$2" "$3"
 }
 
 # press KEY STEPS NAME: holds KEY for that many of the game's steps, lets the game play on for 1.5 s, by its
@@ -111,10 +117,17 @@ press D 18 d
 sled_turned D a d
 red_turned=$(sled_red d)
 
-# The tile is looked for in the frame six steps on, the sled still on it: the ring it is part of
-# turns it away, and a sugar stick may break it.
-look_after S 6 built
-ice=$(new_ice built)
+# S builds a tile under the sled, and builds it again a second later while held: a sugar stick may
+# have broken the first. The tile is looked for six steps after each of three builds, S held.
+press_keys S
+ice=0 since=0
+for after in 6 66 126; do
+  picture_after_keys "$after" built "$since"
+  ice=$(new_ice built)
+  ((ice < 400)) || break
+  since=$after
+done
+release_keys S
 # The trail's sparks glow for a second or two: they are looked for a few steps on.
 hold_key_for_steps W 36
 let_game_time_pass 6 "$work/flying.ppm" || fail "W: the game clock stood still after the key"
@@ -123,7 +136,7 @@ let_game_time_pass 90 "$work/flown-waited.ppm" || fail "W: the game clock stood 
 take_still_screenshot "$work/flown.ppm"
 red_flown=$(sled_red flown)
 echo "the sled's red at its start: $rest_red at rest, $red_turned turned, $red_flown after W;" \
-  "$ice new ice-blue pixels there after S; $sparks trail sparks"
+  "$ice new ice-blue pixels there $after steps after S; $sparks trail sparks"
 [[ $rest_red -ge 400 && $red_turned -ge 300 ]] || fail "A, D: the sled is not at its start"
 [[ $red_flown -le 150 ]] || fail "W: the sled has not left its start"
 [[ $ice -ge 400 ]] || fail "S: no tile of ice where the sled stood"

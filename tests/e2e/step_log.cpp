@@ -10,7 +10,15 @@
 // Each step polls the window's events (XCheckIfEvent) and then asks which keys are down
 // (XQueryKeymap), and nothing else asks for the keys: the first question after a poll is a step's.
 // Its time by the game's monotonic clock (the held clock, when that is preloaded first), in
-// nanoseconds, is appended as a 64-bit number to the file named by STEP_LOG_FILE.
+// nanoseconds, is appended as a 64-bit number to the file named by STEP_LOG_FILE, once the step has
+// its keys: a script that sees a step logged may let go of a key it held for it.
+//
+// A key held for a time is held for some steps more or less; so a script may also say how many
+// steps the game may take, as digits at the start of the file named by STEP_GATE_FILE, rewritten in
+// place. The next step then waits, before it asks for the keys, until the script allows it: a key
+// let go once the last allowed step is logged was seen by exactly the steps the script meant.
+
+#include "mapped_number.hpp"
 
 #include <X11/Xlib.h>
 
@@ -19,6 +27,7 @@
 #include <ctime>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -41,6 +50,15 @@ void logStep() {
 
 // The game asks for the keys and polls its events on its window's thread alone.
 bool keysAskedSincePoll = false;
+std::int64_t stepsBegun = 0;
+
+void waitAtGate() {
+  static const char* const gate = mapped_number::map("STEP_GATE_FILE");
+  constexpr timespec Millisecond{0, 1'000'000};
+  while (gate != nullptr && stepsBegun >= mapped_number::read(gate)) {
+    nanosleep(&Millisecond, nullptr);
+  }
+}
 
 template <typename Function>
 Function* nextDefinition(Function*, const char* name) {
@@ -51,11 +69,15 @@ Function* nextDefinition(Function*, const char* name) {
 
 extern "C" int XQueryKeymap(Display* display, char keys[32]) {
   static const auto definition = nextDefinition(&XQueryKeymap, "XQueryKeymap");
-  if (!keysAskedSincePoll) {
-    logStep();
+  if (keysAskedSincePoll) {
+    return definition(display, keys);
   }
   keysAskedSincePoll = true;
-  return definition(display, keys);
+  waitAtGate();
+  const int result = definition(display, keys);
+  ++stepsBegun;
+  logStep();
+  return result;
 }
 
 extern "C" Bool XCheckIfEvent(Display* display, XEvent* event,
