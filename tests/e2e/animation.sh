@@ -2,14 +2,14 @@
 # SPDX-FileCopyrightText: 2026 the Vintrel developers
 # SPDX-License-Identifier: MIT
 
-# Records seven seconds of the real game for the README as an animated WebP, 800 x 450 px at ten
-# frames a second: the wheel turning and firing all the while, Santa's sled flown round with W, A
+# Films seven seconds of the real game for the README as an animated WebP, 800 x 450 px at ten
+# frames a second of the game's time: the wheel turning and firing all the while, Santa's sled flown round with W, A
 # and D, and, as the first wave runs out, the "Next Wave ..." banner sweeping in. The animation must
 # be a looping WebP of that size and length, under 3 MB, every frame of it in colour; it must move
-# (the game drew at least two new frames a second, its frames differ from the one before and its
-# last from its first) and show the banner's white letters across the middle. Escape must then end
-# the game with exit code 0, printing nothing. Should the snowmen win before the recording's end,
-# another game, once.
+# (each frame is one the game drew since the one before, its frames differ from the one before and
+# its last from its first) and show the banner's white letters across the middle. Escape must then end
+# the game with exit code 0, printing nothing. Should the snowmen win before the last frame, another
+# game, once.
 # Usage: animation.sh GAME ASSETS
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
@@ -23,67 +23,87 @@ height=450
 rate=10
 seconds=7
 largest=$((3 * 1024 * 1024))
-# The recording starts at this step of a wave, four and a half seconds before its end (a wave lasts
+# The filming starts at this step of a wave, four and a half seconds before its end (a wave lasts
 # 1800 steps), so that the next wave's banner comes late in it and the sled has flown round by then.
-record_from=1530
+film_from=1530
 
-# keep_watching: lets the game play the steps still wanted before the recording, two seconds at
-# most, takes a fresh screenshot into $run/now.ppm and sets clock to the step of the wave it shows.
-# Succeeds once the recording is due, or the snowmen have won (the picture is gray).
+# keep_watching: lets the game play the steps still wanted before the filming, two seconds at most,
+# takes a fresh screenshot into $run/now.ppm and sets clock to the step of the wave it shows.
+# Succeeds once the filming is due, or the snowmen have won (the picture is gray).
 keep_watching() {
-  play_steps "$((record_from - ${clock:-0}))"
+  play_steps "$((film_from - ${clock:-0}))"
   take_screenshot "$run/now.ppm"
   clock=$(game_clock "$run/now.ppm")
-  ((clock >= record_from)) || game_lost "$run/now.ppm"
+  ((clock >= film_from)) || game_lost "$run/now.ppm"
 }
 
-# record: records the screen for the animation's length into $run/recording.mkv, scaled down on the
-# way: ffmpeg grabs through shared memory and keeps up on a busy machine, where an import takes a
-# third of a second. FFV1 is lossless and quick, and seven seconds of it take a few tens of megabytes
-# where pictures of the whole screen would take half a gigabyte. Started in the background, it
-# becomes ffmpeg itself, which the end of the script can then end. On a busy machine x11grab can be
-# most of a second late to its first frames and yet end at the length counted from its start: it
-# records two seconds more than the animation takes.
-record() {
-  exec ffmpeg -nostdin -y -loglevel error -f x11grab -draw_mouse 0 -framerate "$rate" \
-    -video_size "${screen_width}x${screen_height}" -i "$DISPLAY" -t "$((seconds + 2))" \
-    -vf "scale=$width:$height:flags=area" -c:v ffv1 "$run/recording.mkv"
+# The sled's keys while the frames are taken, each at a count of steps from the first frame on:
+# from its start above the wheel, pointing up, a turn right, off to the right above the wheel, a
+# loop, and a curve back up. The sled goes on turning for half a second after D is let go (its
+# turning rate falls to 96 % a step): W waits for that, as the sled would otherwise set off nearly
+# upwards and stick to the top border, 120 px above its start.
+sled_keys=(12:keydown:D 36:keyup:D 66:keydown:W 114:keydown:D 192:keyup:D 216:keydown:A 276:keyup:W
+  294:keyup:A)
+
+# sled_keys_until STEPS: presses and lets go of the sled's keys due by STEPS steps from the first
+# frame on, and not yet sent; sled_keys_sent counts those sent.
+sled_keys_until() {
+  local due action key
+  while ((sled_keys_sent < ${#sled_keys[@]})); do
+    IFS=: read -r due action key <<< "${sled_keys[sled_keys_sent]}"
+    ((due <= $1)) || return 0
+    if [[ $action == keydown ]]; then
+      press_keys "$key"
+    else
+      release_keys "$key"
+    fi
+    sled_keys_sent=$((sled_keys_sent + 1))
+  done
 }
 
-# fly_sled: flies the sled round while the recording runs, in one xdotool of its own, so that the
-# keys keep to their times: from its start above the wheel, pointing up, a turn right, off to the
-# right above the wheel, a loop, and a curve back up. The sled goes on turning for half a second after
-# D is let go (its turning rate falls to 96 % a step): W waits for that, as the sled would otherwise
-# set off nearly upwards and stick to the top border, 120 px above its start.
-fly_sled() {
-  keys_in_background W A D -- sleep 0.2 keydown D sleep 0.35 keyup D sleep 0.5 keydown W sleep 0.8 \
-    keydown D sleep 1.3 keyup D sleep 0.4 keydown A sleep 1 keyup A keyup W \
-    keydown A sleep 0.3 keyup A
+# film: the animation's frames, a tenth of a second of game time apart, as screenshots of the held
+# game in $run/frame-NNN.ppm. The game plays its steps between them however long a busy machine
+# takes to draw and to look: the frames show the game's time, not the machine's. Each is one the
+# game drew since the one before; the screen may lag behind the game, so until it has drawn one,
+# the game plays a step more.
+film() {
+  local first frame steps_per_frame=$((60 / rate)) due picture previous='' deadline
+  first=$(steps_taken) sled_keys_sent=0
+  for ((frame = 0; frame < rate * seconds; frame++)); do
+    sled_keys_until $((frame * steps_per_frame))
+    due=$((first + frame * steps_per_frame))
+    picture=$(printf '%s/frame-%03d.ppm' "$run" "$frame")
+    deadline=$((SECONDS + 30))
+    while (($(steps_taken) < due)); do
+      require_game_running
+      play_steps $((due - $(steps_taken)))
+    done
+    take_screenshot "$picture"
+    while [[ -n $previous ]] && cmp -s "$previous" "$picture"; do
+      ((SECONDS < deadline)) || { fail "the game drew no new frame within 30 s (frame $frame)"; finish; }
+      play_steps 1
+      take_screenshot "$picture"
+    done
+    previous=$picture
+  done
 }
 
-# play RUN: one game from its start, its pictures in $run, recorded from late in its first wave on
-# into $run/recording.mkv. Calls snowmen_won if they won before the recording's end.
+# play RUN: one game from its start, its pictures in $run, filmed from late in its first wave on.
+# Calls snowmen_won if they won before the last frame.
 play() {
   start_game "$game"
   press_keys Left Up
   clock=0
   if ! poll_until 60 keep_watching; then
-    fail "$1: the game's clock did not reach step $record_from within a minute (it read $clock)"
+    fail "$1: the game's clock did not reach step $film_from within a minute (it read $clock)"
     finish
   fi
   if game_lost "$run/now.ppm"; then
     snowmen_won
   else
-    echo "$1: recording from step $clock of the wave"
-    record &
-    local recorder=$!
-    end_at_exit "$recorder"
-    fly_sled
-    wait_for_keys
-    game_plays wait "$recorder" || fail "ffmpeg could not record the screen"
-    forget_process "$recorder"
-    take_screenshot "$run/after.ppm"
-    if game_lost "$run/after.ppm"; then
+    echo "$1: filming from step $clock of the wave"
+    film
+    if game_lost "$(printf '%s/frame-%03d.ppm' "$run" $((rate * seconds - 1)))"; then
       snowmen_won
     fi
   fi
@@ -91,16 +111,15 @@ play() {
   quit_game
 }
 
-play_games 2 "the recording's end" play
+play_games 2 "the last frame" play
 ((failures == 0)) || finish
 
-# The animated WebP, the recording's first seven seconds from its first frame at an even ten frames
-# a second: x11grab stamps each frame when it took it, late now and then on a busy machine. libwebp
-# keeps a frame the game had not redrawn yet as a longer showing of the one before, so the frames it
-# holds are those the game drew.
+# The animated WebP, of the frames at ten a second, scaled down. libwebp keeps a frame the screen
+# had not redrawn yet as a longer showing of the one before, so the frames it holds are those the
+# game drew.
 animation=$work/animation.webp
-ffmpeg -nostdin -y -loglevel error -i "$run/recording.mkv" -vf "fps=$rate" \
-  -frames:v "$((rate * seconds))" -c:v libwebp_anim -loop 0 \
+ffmpeg -nostdin -y -loglevel error -framerate "$rate" -i "$run/frame-%03d.ppm" \
+  -vf "scale=$width:$height:flags=area" -c:v libwebp_anim -loop 0 \
   -quality 50 -compression_level 4 "$animation" || fail "ffmpeg could not make the animated WebP"
 [[ -s $animation ]] || finish
 
@@ -125,9 +144,8 @@ echo "the animation: $size bytes, $count frames of $sizes px, $length hundredths
 [[ $sizes == "${width}x$height" ]] || fail "the animation's frames are $sizes px, not ${width}x$height"
 ((length >= 100 * seconds - 100 / rate && length <= 100 * seconds + 100 / rate)) ||
   fail "the animation lasts $length hundredths of a second, not $seconds s"
-# The game draws 6 to 10 frames a second on a busy machine: two a second are the least for a
-# picture that moves rather than jumps.
-((count >= 2 * seconds)) || fail "the game drew $count frame(s) in $seconds s: a slide show, not an animation"
+# Every frame differs from the one before: libwebp must have kept them all.
+((count == rate * seconds)) || fail "the animation holds $count frame(s), not the $((rate * seconds)) filmed"
 
 # The frames as shown: each frame of the file is a rectangle laid over those before.
 mkdir -p "$work/frames"

@@ -261,7 +261,7 @@ let_game_see_keys() {
   done
 }
 
-# forget_keys KEY...: the keys are no longer held (something else let go of them).
+# forget_keys KEY...: the keys are no longer held.
 forget_keys() {
   local key gone others=()
   for key in "${held_keys[@]}"; do
@@ -325,34 +325,6 @@ hold_key_for_steps() {
 any_number_of_steps=999999999999999999
 allow_steps() {
   printf '%019d' "$1" 1<> "$game_gate_file"
-}
-
-# keys_in_background KEY... -- XDOTOOL_ARGUMENT...: one xdotool in the background presses and lets
-# go of the KEYs on its own timing while the script goes on, and the game plays; sets keys_pid.
-# Until wait_for_keys the KEYs count as held, and that xdotool is ended with the script.
-keys_in_background() {
-  let_game_go_on
-  background_keys=()
-  while [[ $1 != -- ]]; do
-    background_keys+=("$1")
-    shift
-  done
-  shift
-  held_keys+=("${background_keys[@]}")
-  xdotool "$@" &
-  keys_pid=$!
-  end_at_exit "$keys_pid"
-}
-
-# wait_for_keys: waits for the xdotool of keys_in_background to end, then stops the game; returns
-# the xdotool's exit code.
-wait_for_keys() {
-  local code=0
-  wait "$keys_pid" || code=$?
-  stop_game
-  forget_process "$keys_pid"
-  forget_keys "${background_keys[@]}"
-  return "$code"
 }
 
 # ---------------------------------------------------------------------------------------------
