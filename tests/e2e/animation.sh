@@ -3,13 +3,13 @@
 # SPDX-License-Identifier: MIT
 
 # Films seven seconds of the real game for the README as an animated WebP, 800 x 450 px at ten
-# frames a second of the game's time: the wheel turning and firing all the while, Santa's sled flown round with W, A
-# and D, and, as the first wave runs out, the "Next Wave ..." banner sweeping in. The animation must
-# be a looping WebP of that size and length, under 3 MB, every frame of it in colour; it must move
-# (each frame is one the game drew since the one before, its frames differ from the one before and
-# its last from its first) and show the banner's white letters across the middle. Escape must then end
-# the game with exit code 0, printing nothing. Should the snowmen win before the last frame, another
-# game, once.
+# frames a second of the game's time: the wheel turning and firing all the while, Santa's sled flown
+# round with W, A and D, and, as the first wave runs out, the "Next Wave ..." banner sweeping in. The
+# animation must be a looping WebP of that size and length, under 3 MB, every frame of it in colour;
+# it must move (each frame is one the game drew since the one before, its frames differ from the one
+# before and its last from its first) and show the banner's white letters across the middle. Escape
+# must then end the game with exit code 0, printing nothing. Should the snowmen win before the last
+# frame, another game, once.
 # Usage: animation.sh GAME ASSETS
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=lib.sh
@@ -72,12 +72,9 @@ film() {
   for ((frame = 0; frame < rate * seconds; frame++)); do
     sled_keys_until $((frame * steps_per_frame))
     due=$((first + frame * steps_per_frame))
-    picture=$(printf '%s/frame-%03d.ppm' "$run" "$frame")
+    picture=$(frame_picture "$frame")
+    play_until_step "$due" "frame $frame: the game took fewer than $steps_per_frame steps in 60 s"
     deadline=$((SECONDS + 30))
-    while (($(steps_taken) < due)); do
-      require_game_running
-      play_steps $((due - $(steps_taken)))
-    done
     take_screenshot "$picture"
     while [[ -n $previous ]] && cmp -s "$previous" "$picture"; do
       ((SECONDS < deadline)) || { fail "the game drew no new frame within 30 s (frame $frame)"; finish; }
@@ -86,6 +83,11 @@ film() {
     done
     previous=$picture
   done
+}
+
+# frame_picture FRAME: the file film keeps that frame in.
+frame_picture() {
+  printf '%s/frame-%03d.ppm\n' "$run" "$1"
 }
 
 # play RUN: one game from its start, its pictures in $run, filmed from late in its first wave on.
@@ -103,7 +105,7 @@ play() {
   else
     echo "$1: filming from step $clock of the wave"
     film
-    if game_lost "$(printf '%s/frame-%03d.ppm' "$run" $((rate * seconds - 1)))"; then
+    if game_lost "$(frame_picture $((rate * seconds - 1)))"; then
       snowmen_won
     fi
   fi

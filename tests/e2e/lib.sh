@@ -310,14 +310,22 @@ hold_key_for_steps() {
     return
   fi
   press_keys "$1"
-  local until=$((keys_pressed_at_step + $2)) deadline=$((SECONDS + 60))
+  local until=$((keys_pressed_at_step + $2))
   allow_steps "$until"
-  while (($(steps_taken) < until)); do
-    ((SECONDS < deadline)) || { fail "$1: the game took fewer than $2 steps in 60 s with the key down"; finish; }
-    play_steps $((until - $(steps_taken)))
-  done
+  play_until_step "$until" "$1: the game took fewer than $2 steps in 60 s with the key down"
   release_keys "$1"
   allow_steps "$any_number_of_steps"
+}
+
+# play_until_step COUNT FAILURE: lets the game play until its log shows COUNT steps taken. Should it
+# end, or take fewer within 60 s, the script ends, failed (with FAILURE for the latter).
+play_until_step() {
+  local deadline=$((SECONDS + 60))
+  while (($(steps_taken) < $1)); do
+    require_game_running
+    ((SECONDS < deadline)) || { fail "$2"; finish; }
+    play_steps $(($1 - $(steps_taken)))
+  done
 }
 
 # allow_steps COUNT: the game may take no more than COUNT steps in all, from now on (the step log's

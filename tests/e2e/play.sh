@@ -85,8 +85,8 @@ look_after() {
   picture_after_keys "$2" "$3"
 }
 
-# press KEY STEPS NAME: holds KEY for that many of the game's steps, lets the game play on for 1.5 s, by its
-# steps, and keeps a still picture (snowflakes left out) in NAME.ppm.
+# press KEY STEPS NAME: holds KEY for that many of the game's steps, lets the game play on for 1.5 s,
+# by its steps, and keeps a still picture (snowflakes left out) in NAME.ppm.
 press() {
   hold_key_for_steps "$1" "$2"
   let_game_time_pass 90 "$work/$3-waited.ppm" || fail "$1: the game clock stood still after the key"
